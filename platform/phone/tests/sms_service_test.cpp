@@ -39,8 +39,6 @@ HRESULT SendOne(const wchar_t* number, const std::wstring& text) {
     return sent;
 }
 
-std::u16string U16(const std::wstring& s) { return std::u16string(s.begin(), s.end()); }
-
 TEST(SmsService, ASentMessageIsOneSpoolFileWithTheTextToTheNumber) {
     phonetest::PhoneSettings settings;
     const std::wstring text = L"VTS XEMNGAY 10/01/2007 L\u1ECBch V\u0103n s\u1EF1";
@@ -48,10 +46,14 @@ TEST(SmsService, ASentMessageIsOneSpoolFileWithTheTextToTheNumber) {
     std::vector<std::wstring> files = settings.OutboxFiles();
     ASSERT_EQ(files.size(), 1u);
     EXPECT_EQ(files[0].find(L".LOCK"), std::wstring::npos) << "no pending file is left";
-    std::optional<phone::SpooledMessage> m = phone::ReadSpoolFile(settings.ReadOutboxFile(files[0]));
-    ASSERT_TRUE(m);
-    EXPECT_EQ(m->to, "s8176");
-    EXPECT_EQ(m->text, U16(text));
+    // The gateway's form, byte for byte: the header, then big-endian UCS-2.
+    std::string header = "To: s8176\nAlphabet: UCS2\n\n";
+    std::vector<uint8_t> expected(header.begin(), header.end());
+    for (wchar_t c : text) {
+        expected.push_back(static_cast<uint8_t>(c >> 8));
+        expected.push_back(static_cast<uint8_t>(c & 0xFF));
+    }
+    EXPECT_EQ(settings.ReadOutboxFile(files[0]), expected);
 }
 
 TEST(SmsService, EachMessageHasAFileOfItsOwn) {
