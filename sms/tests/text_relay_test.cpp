@@ -21,11 +21,13 @@ const wchar_t kSendFailed[] =
 const wchar_t kSent[] = L"Thông tin đã được gửi đến VantorSoft, vui lòng chờ thông tin phản hồi.";
 
 // The installation's service numbers, for one test: numbers of the test's
-// own, so a number that came from anywhere but the settings shows.
+// own, so a number that came from anywhere but the settings shows; the
+// installation's are put back after.
 class ServiceNumbers {
 public:
-    ServiceNumbers() {
-        ::RegDeleteTreeW(HKEY_CURRENT_USER, kServicesKey);
+    ServiceNumbers()
+        : saved_(kServicesKey, {L"Tier2000", L"Tier3000", L"Tier4000", L"Tier5000", L"Tier15000", L"Default",
+                                L"Contact"}) {
         Set(L"Tier2000", L"8201");
         Set(L"Tier3000", L"8301");
         Set(L"Tier4000", L"8401");
@@ -34,7 +36,6 @@ public:
         Set(L"Default", L"8101");
         Set(L"Contact", L"0987654321");
     }
-    ~ServiceNumbers() { ::RegDeleteTreeW(HKEY_CURRENT_USER, kServicesKey); }
     ServiceNumbers(const ServiceNumbers&) = delete;
     ServiceNumbers& operator=(const ServiceNumbers&) = delete;
 
@@ -43,6 +44,9 @@ public:
                           static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
     }
     void Remove(const wchar_t* name) { ::RegDeleteKeyValueW(HKEY_CURRENT_USER, kServicesKey, name); }
+
+private:
+    phonetest::SavedValues saved_;
 };
 
 std::u16string U16(const std::wstring& s) { return std::u16string(s.begin(), s.end()); }

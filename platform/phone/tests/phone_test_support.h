@@ -6,19 +6,68 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace phonetest {
 
 constexpr wchar_t kDeviceKey[] = L"Software\\VantorSoft\\Device";
 
-// Sets device settings for the life of the object; removes every phone
-// setting before and after, so a test sees only what it set. The outbox is
-// a new empty folder of its own.
+// Values of a key as they were, put back when the object goes: each one
+// named is restored with its type and data, or removed when it was missing.
+class SavedValues {
+public:
+    SavedValues(const wchar_t* key, std::vector<std::wstring> names) : key_(key) {
+        for (std::wstring& name : names) {
+            Saved s;
+            s.name = std::move(name);
+            DWORD size = 0;
+            if (::RegGetValueW(HKEY_CURRENT_USER, key_, s.name.c_str(), RRF_RT_ANY | RRF_NOEXPAND, &s.type,
+                               nullptr, &size) == ERROR_SUCCESS) {
+                s.data.resize(size);
+                s.present = ::RegGetValueW(HKEY_CURRENT_USER, key_, s.name.c_str(), RRF_RT_ANY | RRF_NOEXPAND,
+                                           &s.type, s.data.data(), &size) == ERROR_SUCCESS;
+                s.data.resize(size);
+            }
+            saved_.push_back(std::move(s));
+        }
+    }
+    ~SavedValues() {
+        for (const Saved& s : saved_) {
+            if (s.present)
+                ::RegSetKeyValueW(HKEY_CURRENT_USER, key_, s.name.c_str(), s.type, s.data.data(),
+                                  static_cast<DWORD>(s.data.size()));
+            else
+                ::RegDeleteKeyValueW(HKEY_CURRENT_USER, key_, s.name.c_str());
+        }
+    }
+    SavedValues(const SavedValues&) = delete;
+    SavedValues& operator=(const SavedValues&) = delete;
+
+private:
+    struct Saved {
+        std::wstring name;
+        bool present = false;
+        DWORD type = 0;
+        std::vector<uint8_t> data;
+    };
+    const wchar_t* key_;
+    std::vector<Saved> saved_;
+};
+
+// The phone's device settings.
+inline std::vector<std::wstring> PhoneSettingNames() {
+    return {L"PhoneLine", L"PhoneNumber", L"PhoneFailingCall", L"SmsRadioOff", L"SmsSendFails", L"SmsOutbox"};
+}
+
+// Sets device settings for the life of the object: every phone setting is
+// removed first, so a test sees only what it set, and put back as it was
+// after. The outbox is a new empty folder of its own.
 class PhoneSettings {
 public:
-    PhoneSettings() {
+    PhoneSettings() : saved_(kDeviceKey, PhoneSettingNames()) {
         ClearAll();
         wchar_t temp[MAX_PATH];
         ::GetTempPathW(MAX_PATH, temp);
@@ -28,10 +77,7 @@ public:
         ::CreateDirectoryW(outbox_.c_str(), nullptr);
         SetText(L"SmsOutbox", outbox_);
     }
-    ~PhoneSettings() {
-        ClearAll();
-        RemoveFolder(outbox_);
-    }
+    ~PhoneSettings() { RemoveFolder(outbox_); }
     PhoneSettings(const PhoneSettings&) = delete;
     PhoneSettings& operator=(const PhoneSettings&) = delete;
 
@@ -74,9 +120,8 @@ public:
 
 private:
     static void ClearAll() {
-        for (const wchar_t* name : {L"PhoneLine", L"PhoneNumber", L"PhoneFailingCall", L"SmsRadioOff",
-                                    L"SmsSendFails", L"SmsOutbox"})
-            ::RegDeleteKeyValueW(HKEY_CURRENT_USER, kDeviceKey, name);
+        for (const std::wstring& name : PhoneSettingNames())
+            ::RegDeleteKeyValueW(HKEY_CURRENT_USER, kDeviceKey, name.c_str());
     }
     static void RemoveFolder(const std::wstring& folder) {
         if (folder.empty()) return;
@@ -97,6 +142,7 @@ private:
         ::RemoveDirectoryW(folder.c_str());
     }
 
+    SavedValues saved_;
     std::wstring outbox_;
     static inline int serial_ = 0;
 };
