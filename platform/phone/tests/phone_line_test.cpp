@@ -160,6 +160,10 @@ TEST(PhoneLine, RecordsTooSmallAndUnknownHandlesAreRefused) {
     EXPECT_EQ(caps.dwLineNameSize, 0u);
     EXPECT_EQ(lineGetDevCaps(a.app + 1000, 1, kApi, 0, &caps), LINEERR_INVALAPPHANDLE);
     EXPECT_EQ(lineClose(12345), LINEERR_INVALLINEHANDLE);
+    HLINEAPP old = 0;
+    DWORD devices = 0, version = 0x10004;
+    EXPECT_EQ(lineInitializeEx(&old, nullptr, nullptr, nullptr, &devices, &version, nullptr),
+              LINEERR_INCOMPATIBLEAPIVERSION) << "a caller of an older version only";
     LINEGENERALINFO info{};
     info.dwTotalSize = sizeof info;
     EXPECT_EQ(lineGetGeneralInfo(12345, &info), LINEERR_INVALLINEHANDLE);
