@@ -28,12 +28,17 @@ void CachedLunarTables::LoadTable(tagLUNISOL& record, int year) {
     e.year = year;
     e.timeZone = record.dTimeZone;
     e.valid = false;
-    // A copy: looking up the next year's terms may reuse the slot of these.
-    double P[13];
-    const double* cached = PrincipalTermsOf(year, record.dTimeZone);
-    if (cached) std::memcpy(P, cached, sizeof P);
-    const double* next = PrincipalTermsOf(year + 1, record.dTimeZone);
-    e.table = cached && next ? BuildLunarTable(year, record.dTimeZone, P, next) : LunarTable{};
+    if (moments_ == TableMoments::kCivilDays) {
+        zone_ = record.dTimeZone;
+        e.table = BuildCivilDayTable(year, record.dTimeZone, *this);
+    } else {
+        // A copy: looking up the next year's terms may reuse the slot of these.
+        double P[13];
+        const double* cached = PrincipalTermsOf(year, record.dTimeZone);
+        if (cached) std::memcpy(P, cached, sizeof P);
+        const double* next = PrincipalTermsOf(year + 1, record.dTimeZone);
+        e.table = cached && next ? BuildLunarTable(year, record.dTimeZone, P, next) : LunarTable{};
+    }
     e.valid = true;
     ApplyLunarTable(record, e.table);
     last_ = &e;
@@ -53,6 +58,24 @@ const double* CachedLunarTables::PrincipalTermsOf(int year, double timeZone) {
     PrincipalTerms(year, timeZone, t.P);
     t.valid = true;
     return t.P;
+}
+
+const double* CachedLunarTables::TermsOf(int year) { return PrincipalTermsOf(year, zone_); }
+
+double CachedLunarTables::Solstice(int year) {
+    Moment& m = solstices_[Mod(year, 4)];
+    if (!m.valid || m.key != year || m.timeZone != zone_) {
+        // As PrincipalTerms(year + 1) finds its P[0].
+        m = {static_cast<double>(year), zone_, true,
+             SolarTermAfter(JD(15, 12, year, 0.0), 15.0) + zone_ * (1.0 / 24)};
+    }
+    return m.moment;
+}
+
+double CachedLunarTables::MoonEstimate(double k) {
+    Moment& m = moons_[Mod(static_cast<int>(k), 64)];
+    if (!m.valid || m.key != k || m.timeZone != zone_) m = {k, zone_, true, NewMoonEstimate(k, zone_)};
+    return m.moment;
 }
 
 TableDayWalker::TableDayWalker(int firstDay, double timeZone) : dayNumber_(firstDay) {
