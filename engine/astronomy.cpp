@@ -141,6 +141,25 @@ double SolarTermAfter(double jd0, double step) {
     return mid;
 }
 
+double PrincipalTermEstimate(int year, int k, double timeZone) {
+    const double target = std::fmod(270.0 + 30.0 * k, 360.0);
+    const auto angleAt = [target](double t) {
+        return AngleFrom(target, SunLongitude(CenturiesFromJ2000(t)));
+    };
+    // From the mean date of the term, secant steps: the longitude's rate
+    // changes slowly, so that three or four steps reach 1e-9 degree.
+    double t0 = JD(21, 12, year - 1, 0.0) + k * (365.2422 / 12), a0 = angleAt(t0);
+    double t1 = t0 - a0 * (1 / 0.9856), a1 = angleAt(t1);
+    for (int i = 0; i < 5 && a1 != a0 && std::fabs(a1) > 1e-9; ++i) {
+        const double t2 = t1 - a1 * (t1 - t0) / (a1 - a0);
+        t0 = t1;
+        a0 = a1;
+        t1 = t2;
+        a1 = angleAt(t1);
+    }
+    return t1 + timeZone * (1.0 / 24);
+}
+
 void ComputeSolarTerms(tagLUNISOL& record) {
     for (int i = 0; i < 14; ++i) {
         record.dTrungKhi[i] = 0;

@@ -62,6 +62,20 @@ const double* CachedLunarTables::PrincipalTermsOf(int year, double timeZone) {
 
 const double* CachedLunarTables::TermsOf(int year) { return PrincipalTermsOf(year, zone_); }
 
+const double* CachedLunarTables::TermEstimatesOf(int year) {
+    for (const Terms& t : estimates_) {
+        if (t.valid && t.year == year && t.timeZone == zone_) return t.P;
+    }
+    Terms& t = estimates_[nextEstimates_];
+    nextEstimates_ = (nextEstimates_ + 1) % 3;
+    t.year = year;
+    t.timeZone = zone_;
+    t.P[0] = t.P[12] = 0;
+    for (int k = 1; k <= 11; ++k) t.P[k] = PrincipalTermEstimate(year, k, zone_);
+    t.valid = true;
+    return t.P;
+}
+
 double CachedLunarTables::Solstice(int year) {
     Moment& m = solstices_[Mod(year, 4)];
     if (!m.valid || m.key != year || m.timeZone != zone_) {

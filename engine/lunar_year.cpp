@@ -202,7 +202,13 @@ LunarTable BuildCivilDayTable(int year, double timeZone, CivilDayTableInputs& in
     // The terms between the solstices decide only a run of 13 months; each
     // bracket reads its terms before the next one is asked for.
     return TableOfMoons(moons, solstice0, solstice1, solstice2, [&](int bracket, int months) {
-        return months == 13 ? inputs.TermsOf(year + bracket) : nullptr;
+        if (months != 13) return static_cast<const double*>(nullptr);
+        const double* estimates = inputs.TermEstimatesOf(year + bracket);
+        for (int term = 1; term <= 11; ++term) {
+            if (!FarFromMidnight(estimates[term], kPrincipalTermEstimateError))
+                return inputs.TermsOf(year + bracket);
+        }
+        return estimates;
     });
 }
 

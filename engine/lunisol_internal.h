@@ -75,6 +75,13 @@ constexpr double kNewMoonEstimateError = 0.0013;  // days
 // degrees, P[12] the December solstice of `year`.
 void PrincipalTerms(int year, double timeZone, double P[13]);
 
+// P[k] of PrincipalTerms(year, timeZone) (k 0 .. 12) found by secant steps
+// from the term's mean date instead of by bisection from the term before:
+// within kPrincipalTermEstimateError of it (the bisection ends within
+// 0.5e-5 day of the crossing, the secant steps within 1e-8).
+double PrincipalTermEstimate(int year, int k, double timeZone);
+constexpr double kPrincipalTermEstimateError = 1e-5;  // days
+
 // ---- Lunar year tables ----
 
 // The part of a record that depends only on the table's year and zone.
@@ -106,6 +113,8 @@ public:
     virtual double Solstice(int year) = 0;
     // PrincipalTerms(year); null for a year no table reaches.
     virtual const double* TermsOf(int year) = 0;
+    // PrincipalTermEstimate(year, k) at entries k = 1 .. 11.
+    virtual const double* TermEstimatesOf(int year) = 0;
     // NewMoonEstimate(k) in the zone.
     virtual double MoonEstimate(double k) = 0;
 protected:
@@ -118,7 +127,8 @@ protected:
 // new moon or solstice whose estimate lies farther from a local midnight
 // than its error takes the estimate; the others are computed exactly. The
 // principal terms between the solstices are computed only for a run of 13
-// months, where they decide the leap month.
+// months, where they decide the leap month, from their estimates unless one
+// lies near midnight.
 LunarTable BuildCivilDayTable(int year, double timeZone, CivilDayTableInputs& inputs);
 
 // Whether `moment` is, bit for bit, a new moon that the table of `year` in
@@ -242,6 +252,7 @@ private:
     const double* PrincipalTermsOf(int year, double timeZone);
     double Solstice(int year) override;
     const double* TermsOf(int year) override;
+    const double* TermEstimatesOf(int year) override;
     double MoonEstimate(double k) override;
 
     TableMoments moments_;
@@ -253,6 +264,8 @@ private:
     double zone_ = 0;         // the zone of the table being built
     Moment solstices_[4];     // by year, modulo 4
     Moment moons_[64];        // by lunation, modulo 64: the lunations of three tables
+    Terms estimates_[3];      // term estimates, as terms_
+    int nextEstimates_ = 0;
 };
 
 // The columns of the lunisol tool's day table: one civil day at 12:00.

@@ -41,25 +41,30 @@ TEST(NewMoonEstimate, WithinItsErrorOfEveryDateOfTheLunation) {
     }
 }
 
-// The solstice found from 15 December against the one PrincipalTerms finds
-// from the term before it, in zones whose midnight shifts the chained
-// searches' starting points.
-TEST(SolsticeEstimate, WithinItsErrorOfTheChainedSolstice) {
+// The solstice found from 15 December, and each principal term found by
+// secant steps, against the ones PrincipalTerms finds from the term before,
+// in zones whose midnight shifts the chained searches' starting points.
+TEST(PrincipalTermEstimates, WithinTheirErrorsOfTheChainedTerms) {
     for (const double zone : {7.0, -12.0}) {
-        double worst = 0;
+        double worstSolstice = 0, worstTerm = 0;
+        double previous[13];
+        lunisol::PrincipalTerms(-1, zone, previous);
         for (int year = -1; year <= 10000; ++year) {
             double P[13];
-            lunisol::PrincipalTerms(year, zone, P);
-            const double estimate = lunisol::SolarTermAfter(JD(15, 12, year, 0.0), 15.0) + zone * (1.0 / 24);
-            worst = std::max(worst, std::fabs(P[12] - estimate));
-            if (year >= 0) {
-                double Pnext[13];
-                lunisol::PrincipalTerms(year + 1, zone, Pnext);
-                ASSERT_EQ(Pnext[0], estimate) << "year " << year << ": the estimate is P[0] of the next year";
+            lunisol::PrincipalTerms(year + 1, zone, P);
+            const double solstice = lunisol::SolarTermAfter(JD(15, 12, year, 0.0), 15.0) + zone * (1.0 / 24);
+            ASSERT_EQ(P[0], solstice) << "year " << year << ": the estimate is P[0] of the next year";
+            worstSolstice = std::max(worstSolstice, std::fabs(previous[12] - solstice));
+            for (int k = 0; k <= 12; ++k) {
+                const double term = lunisol::PrincipalTermEstimate(year, k, zone);
+                worstTerm = std::max(worstTerm, std::fabs(previous[k] - term));
             }
+            std::copy(P, P + 13, previous);
         }
-        EXPECT_LT(worst, lunisol::kSolsticeEstimateError) << "zone " << zone;
-        std::printf("zone %g: largest solstice estimate error %.7f day\n", zone, worst);
+        EXPECT_LT(worstSolstice, lunisol::kSolsticeEstimateError) << "zone " << zone;
+        EXPECT_LT(worstTerm, lunisol::kPrincipalTermEstimateError) << "zone " << zone;
+        std::printf("zone %g: largest estimate error %.7f day (solstice), %.7f day (terms)\n", zone,
+                    worstSolstice, worstTerm);
     }
 }
 
@@ -70,15 +75,27 @@ public:
 
     std::function<double(double k, double estimate)> moonHook;
     std::function<double(int year, double estimate)> solsticeHook;
+    // Changes the estimates of a year's terms and, with `exactToo`, its
+    // exact terms as well.
+    std::function<void(int year, double P[13])> termHook;
+    bool exactToo = false;
 
     double Solstice(int year) override {
         const double s = lunisol::SolarTermAfter(JD(15, 12, year, 0.0), 15.0) + zone_ * (1.0 / 24);
         return solsticeHook ? solsticeHook(year, s) : s;
     }
     const double* TermsOf(int year) override {
-        lunisol::PrincipalTerms(year, zone_, terms_[next_]);
-        const double* t = terms_[next_];
-        next_ = 1 - next_;
+        double* t = terms_[next_];
+        next_ = (next_ + 1) % 3;
+        lunisol::PrincipalTerms(year, zone_, t);
+        if (termHook && exactToo) termHook(year, t);
+        return t;
+    }
+    const double* TermEstimatesOf(int year) override {
+        double* t = terms_[next_];
+        next_ = (next_ + 1) % 3;
+        for (int k = 0; k <= 12; ++k) t[k] = lunisol::PrincipalTermEstimate(year, k, zone_);
+        if (termHook) termHook(year, t);
         return t;
     }
     double MoonEstimate(double k) override {
@@ -88,7 +105,7 @@ public:
 
 private:
     double zone_;
-    double terms_[2][13];
+    double terms_[3][13];
     int next_ = 0;
 };
 
@@ -166,6 +183,34 @@ TEST(CivilDayTable, AnEstimateNearMidnightIsNotTrusted) {
         return;
     }
     FAIL() << "no year 1900-2100 whose month 11 begins on the solstice";
+}
+
+// The same for a term of a run of 13 months: one that falls on the first day
+// of a month before the leap month, put on the day before, would leave that
+// month without a term and make it the leap month.
+TEST(CivilDayTable, ATermEstimateNearMidnightIsNotTrusted) {
+    const double zone = 7.0;
+    for (int y = 1900; y <= 2100; ++y) {
+        const LunarTable t = lunisol::BuildLunarTable(y, zone);
+        double P[13];
+        lunisol::PrincipalTerms(y, zone, P);
+        for (int k = 1; k <= 11; ++k) {
+            int entry = -1;
+            for (int i = 0; i < 16; ++i)
+                if (CivilDay(t.dNewMoons[i]) == CivilDay(P[k])) entry = i;
+            if (entry < 0) continue;
+            FreshInputs inputs(zone);
+            inputs.termHook = [&](int which, double terms[13]) {
+                if (which == y) terms[k] = MidnightOf(P[k]) - 1e-6;
+            };
+            inputs.exactToo = true;
+            if (SameCivilDays(lunisol::BuildCivilDayTable(y, zone, inputs), t)) continue;  // no leap month moves
+            inputs.exactToo = false;
+            EXPECT_TRUE(SameCivilDays(lunisol::BuildCivilDayTable(y, zone, inputs), t)) << "year " << y;
+            return;
+        }
+    }
+    FAIL() << "no year 1900-2100 whose leap month a term on a month's first day decides";
 }
 
 }  // namespace
