@@ -106,16 +106,20 @@ TableDayWalker::TableDayWalker(int firstDay, double timeZone) : dayNumber_(first
 void TableDayWalker::Next() {
     ++dayNumber_;
     if (dayNumber_ >= countUntil_) {
-        record_.nJulianDay = dayNumber_;
-        ConvertDate(record_, DA_FROM_JULIANDAY | DA_FROM_SOLAR, tables_, SolarTerms::kSkipped);
-        TakeRecord();
-        return;
+        if (dayNumber_ != solarMonthEnd_ || dayNumber_ >= lunarEnd_) {
+            record_.nJulianDay = dayNumber_;
+            ConvertDate(record_, DA_FROM_JULIANDAY | DA_FROM_SOLAR, tables_, SolarTerms::kSkipped);
+            TakeRecord();
+            return;
+        }
+        StartSolarMonth();
+    } else {
+        today_.day += 1;
     }
-    // The same solar month, lunar month and lunar year: one more day of
-    // each, one step on in each cycle (the officer moves with the day's
-    // branch while the lunar month stays).
+    // The same lunar month and lunar year: one more day of it, one step on
+    // in each cycle (the officer moves with the day's branch while the lunar
+    // month stays).
     TableDay& t = today_;
-    t.day += 1;
     t.lunarDay += 1;
     t.dayCanChi = t.dayCanChi == 59 ? 0 : t.dayCanChi + 1;
     t.truc = t.truc == 11 ? 0 : t.truc + 1;
@@ -132,11 +136,31 @@ void TableDayWalker::TakeRecord() {
               r.bLeapMonth,  r.nLunarMonthDays, r.nDayCanChi,  r.nMonthCanChi, r.nYearCanChi,
               r.nTruc,       r.nMansion,      r.nDayOfWeek};
     countUntil_ = dayNumber_ + 1;
+    solarMonthEnd_ = lunarEnd_ = 0;
     if (r.nJulianDay != dayNumber_ || !DayInTableYear(r)) return;
-    const int solarMonthEnd = dayNumber_ + r.nDaysInMonth - r.nDay + 1;
+    solarMonthEnd_ = dayNumber_ + r.nDaysInMonth - r.nDay + 1;
     const int lunarMonthEnd = CivilDay(r.dNewMoons[r.nMonthIndex + 1]);
     const int yearEnd = LastDayOfTableYear(r) + 1;
-    countUntil_ = std::min(std::min(solarMonthEnd, lunarMonthEnd), yearEnd);
+    lunarEnd_ = std::min(lunarMonthEnd, yearEnd);
+    countUntil_ = std::min(solarMonthEnd_, lunarEnd_);
+}
+
+// The first day of the next solar month in the same lunar month: the date
+// and the stem-branches of the lunar year and month, which follow the solar
+// year and month.
+void TableDayWalker::StartSolarMonth() {
+    TableDay& t = today_;
+    t.day = 1;
+    if (t.month == 12) {
+        t.month = 1;
+        t.year += 1;
+    } else {
+        t.month += 1;
+    }
+    t.yearCanChi = YearCanChi(t.year, t.month, t.lunarMonth);
+    t.monthCanChi = MonthCanChi(t.yearCanChi, t.lunarMonth);
+    solarMonthEnd_ = dayNumber_ + SoNgayCuaThang(t.month, t.year);
+    countUntil_ = std::min(solarMonthEnd_, lunarEnd_);
 }
 
 bool SolarFromLunar(int lunarYear, int month, bool leap, int day, double timeZone,

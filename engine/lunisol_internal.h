@@ -191,6 +191,11 @@ bool SolarFromLunar(int lunarYear, int month, bool leap, int day, double timeZon
 // Stem-branch, mansion, officer, hour spirit and Luc Nham of the record.
 void ComputeDayAttributes(tagLUNISOL& record);
 
+// The stem-branch of the lunar year of a day of solar year and month `year`,
+// `month` in lunar month `lunarMonth`, and of that lunar month.
+int YearCanChi(int year, int month, int lunarMonth);
+int MonthCanChi(int yearCanChi, int lunarMonth);
+
 // ---- Rise and set ----
 
 struct HourCrossings {
@@ -277,8 +282,9 @@ struct TableDay {
 
 // The day table's days one after another, with the values the records of
 // ConvertDayRange hold, but without records: the first day of each lunar
-// month, of each solar month and of the end of each lunar year are converted
-// in full (without solar terms); the days between follow by counting on.
+// month and of the end of each lunar year are converted in full (without
+// solar terms); a new solar month within a lunar month and the days between
+// follow by counting on.
 class TableDayWalker {
 public:
     // Starts at firstDay (kFirstDayNumber .. kLastDayNumber), in a usable zone.
@@ -292,11 +298,15 @@ public:
 private:
     void TakeRecord();
 
+    void StartSolarMonth();
+
     CachedLunarTables tables_{TableMoments::kCivilDays};
     tagLUNISOL record_{};
     TableDay today_{};
     int dayNumber_ = 0;
     int countUntil_ = 0;  // the first day number that needs a full conversion
+    int solarMonthEnd_ = 0;  // the first day of the next solar month
+    int lunarEnd_ = 0;       // the first day past the lunar month and the sure days of its year
 };
 
 template <typename Visit>
