@@ -244,6 +244,20 @@ char* AppendTableLine(char* text, const lunisol::TableDay& d) {
     return text;
 }
 
+// A day of the historical table: the month that runs into the reform takes
+// its length from the new calendar (MatchReformMonth); it begins within a
+// month before the reform.
+lunisol::TableDay WithReformMonth(const ZoneChoice& zones, int dayNumber, lunisol::TableDay d) {
+    if (dayNumber >= kZoneReformDay || dayNumber < kZoneReformDay - 31) return d;
+    tagLUNISOL r{};
+    r.nJulianDay = dayNumber;
+    r.nLunarDay = d.lunarDay;
+    r.nLunarMonthDays = d.lunarMonthDays;
+    MatchReformMonth(zones, r);
+    d.lunarMonthDays = r.nLunarMonthDays;
+    return d;
+}
+
 int RunTable(const std::vector<std::string>& rest, Output& out, std::string& err) {
     const Arguments args(rest, {kPlaceOptions[2], kHistorical});
     args.ExpectPositionals(2, 2, "lunisol table FROM TO [--tz Z|--historical]");
@@ -274,23 +288,24 @@ int RunTable(const std::vector<std::string>& rest, Output& out, std::string& err
             text = &chunk[0];
         }
     };
-    if (zones.historical) {
-        // Two zones and the month that runs into the reform: whole records.
-        ForEachDay(zones, from, to, 12, [&](const tagLUNISOL& r) {
-            append({r.nYear, r.nMonth, r.nDay, r.nLunarDay, r.nLunarMonth, r.bLeapMonth, r.nLunarMonthDays,
-                    r.nDayCanChi, r.nMonthCanChi, r.nYearCanChi, r.nTruc, r.nMansion, r.nDayOfWeek},
-                   r.nJulianDay == to);
-        });
+    // The table prints neither solar terms nor the hour's cycles: the days
+    // come from the walker, not from whole records. With --historical the
+    // days before the reform are walked in the old calendar's zone, the rest
+    // in the new one's.
+    auto walk = [&](int firstDay, int lastDay) {
+        lunisol::TableDayWalker days(firstDay, zones.ZoneOf(firstDay));
+        for (int day = firstDay;; ++day) {
+            append(zones.historical ? WithReformMonth(zones, day, days.Today()) : days.Today(), day == to);
+            if (day == lastDay) break;
+            days.Next();
+        }
+    };
+    if (!zones.historical) {
+        walk(from, to);
         return 0;
     }
-    // The table prints neither solar terms nor the hour's cycles: the days
-    // come from the walker, not from whole records.
-    lunisol::TableDayWalker days(from, zones.timeZone);
-    for (int day = from;; ++day) {
-        append(days.Today(), day == to);
-        if (day == to) break;
-        days.Next();
-    }
+    if (from < kZoneReformDay) walk(from, std::min(to, kZoneReformDay - 1));
+    if (to >= kZoneReformDay) walk(std::max(from, kZoneReformDay), to);
     return 0;
 }
 
