@@ -74,8 +74,8 @@ MoonSequence CollectNewMoons(int year, double timeZone, int lastDay) {
 }
 
 // Whether a moment's civil day, and whether it lies within a second of a
-// midnight (LastDayOfTableYear), are those of every moment within `error`
-// of it: it lies more than error + 1e-5 day from a local midnight.
+// midnight (LastDayOfTableYear, 1e-5 day), are those of every moment within
+// `error` of it: it lies more than error + 2e-5 day from a local midnight.
 bool FarFromMidnight(double localJd, double error) {
     const double sinceMidnight = (localJd + 0.5) - std::floor(localJd + 0.5);
     const double margin = error + 2e-5;

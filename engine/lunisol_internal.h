@@ -64,8 +64,8 @@ double NewMoonNear(double jd, double timeZone);
 // A cheaper moment for the new moon of lunation k: the periodic terms of
 // NewMoonNear from three sines and cosines, without the planetary terms
 // (together at most 0.001292 day), and the time-scale correction of the
-// middle of the lunation's interval (at most 29.6 days from any date of
-// it: 1e-6 day). NewMoonNear of any date in the lunation lies within
+// middle of the lunation's interval (at most 14.8 days from any date of
+// it: under 5e-7 day). NewMoonNear of any date in the lunation lies within
 // kNewMoonEstimateError of it.
 double NewMoonEstimate(double k, double timeZone);
 constexpr double kNewMoonEstimateError = 0.0013;  // days
