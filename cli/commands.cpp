@@ -244,20 +244,6 @@ char* AppendTableLine(char* text, const lunisol::TableDay& d) {
     return text;
 }
 
-// A day of the historical table: the month that runs into the reform takes
-// its length from the new calendar (MatchReformMonth); it begins within a
-// month before the reform.
-lunisol::TableDay WithReformMonth(const ZoneChoice& zones, int dayNumber, lunisol::TableDay d) {
-    if (dayNumber >= kZoneReformDay || dayNumber < kZoneReformDay - 31) return d;
-    tagLUNISOL r{};
-    r.nJulianDay = dayNumber;
-    r.nLunarDay = d.lunarDay;
-    r.nLunarMonthDays = d.lunarMonthDays;
-    MatchReformMonth(zones, r);
-    d.lunarMonthDays = r.nLunarMonthDays;
-    return d;
-}
-
 int RunTable(const std::vector<std::string>& rest, Output& out, std::string& err) {
     const Arguments args(rest, {kPlaceOptions[2], kHistorical});
     args.ExpectPositionals(2, 2, "lunisol table FROM TO [--tz Z|--historical]");
@@ -295,7 +281,9 @@ int RunTable(const std::vector<std::string>& rest, Output& out, std::string& err
     auto walk = [&](int firstDay, int lastDay) {
         lunisol::TableDayWalker days(firstDay, zones.ZoneOf(firstDay));
         for (int day = firstDay;; ++day) {
-            append(zones.historical ? WithReformMonth(zones, day, days.Today()) : days.Today(), day == to);
+            lunisol::TableDay d = days.Today();
+            MatchReformMonth(zones, day, d);
+            append(d, day == to);
             if (day == lastDay) break;
             days.Next();
         }
