@@ -29,6 +29,17 @@ void MatchReformMonth(const ZoneChoice& zones, tagLUNISOL& r) {
     if (next.nJulianDay - next.nLunarDay + 1 == start) r.nLunarMonthDays = next.nLunarMonthDays;
 }
 
+void MatchReformMonth(const ZoneChoice& zones, int dayNumber, lunisol::TableDay& d) {
+    // The month that runs into the reform begins within a month before it.
+    if (!zones.historical || dayNumber >= kZoneReformDay || dayNumber < kZoneReformDay - 31) return;
+    tagLUNISOL r{};
+    r.nJulianDay = dayNumber;
+    r.nLunarDay = d.lunarDay;
+    r.nLunarMonthDays = d.lunarMonthDays;
+    MatchReformMonth(zones, r);
+    d.lunarMonthDays = r.nLunarMonthDays;
+}
+
 bool SolarOfLunar(const ZoneChoice& zones, int lunarYear, int month, bool leap, int day, tagLUNISOL& r) {
     if (!zones.historical) return lunisol::SolarFromLunar(lunarYear, month, leap, day, zones.timeZone, r);
     // A lunar date belongs to the calendar of the zone in force on its day:

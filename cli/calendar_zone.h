@@ -37,6 +37,8 @@ ZoneChoice ParseZoneChoice(const Arguments& args);
 // 1967 (computed for UTC+8) ends where the calendar of 1968 (UTC+7) ends it:
 // a day of it before 1968 takes its length from the new calendar.
 void MatchReformMonth(const ZoneChoice& zones, tagLUNISOL& r);
+// The same for day `dayNumber` of the day table.
+void MatchReformMonth(const ZoneChoice& zones, int dayNumber, lunisol::TableDay& d);
 
 // Converts every day from `from` to `to` at `hour`, each in its zone.
 template <typename Visit>

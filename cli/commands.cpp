@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <initializer_list>
 
 #include "calendar_zone.h"
@@ -153,18 +154,8 @@ int RunMonth(const std::vector<std::string>& rest, const Environment& env, Outpu
     return 0;
 }
 
-// Appends n in decimal, at least `width` digits (zero-padded), to text. The
-// table's numbers are small: those below 100 take a two-digit lookup.
-inline char* AppendNumber(char* text, int n, int width = 1) {
-    static constexpr char kPairs[] =
-        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-        "8081828384858687888990919293949596979899";
-    if (n >= 0 && n < 100 && width <= 2) {
-        if (n >= 10 || width == 2) *text++ = kPairs[2 * n];
-        *text++ = kPairs[2 * n + 1];
-        return text;
-    }
+// Appends n in decimal, at least `width` digits (zero-padded), to text.
+char* AppendNumber(char* text, int n, int width = 1) {
     if (n < 0) *text++ = '-';
     unsigned u = n < 0 ? 0u - static_cast<unsigned>(n) : static_cast<unsigned>(n);
     char digits[12];
@@ -178,24 +169,67 @@ inline char* AppendNumber(char* text, int n, int width = 1) {
     return text;
 }
 
+// The table's numbers are small: 0 .. 99 as two digits, and as a field
+// (a tab and the number without padding) in four bytes with its length,
+// so that each is one fixed-size copy.
+struct SmallNumbers {
+    char pair[100][2];
+    char field[100][4];
+    unsigned char fieldLength[100];
+};
+
+constexpr SmallNumbers MakeSmallNumbers() {
+    SmallNumbers s{};
+    for (int n = 0; n < 100; ++n) {
+        s.pair[n][0] = static_cast<char>('0' + n / 10);
+        s.pair[n][1] = static_cast<char>('0' + n % 10);
+        s.field[n][0] = '\t';
+        if (n < 10) {
+            s.field[n][1] = s.pair[n][1];
+            s.fieldLength[n] = 2;
+        } else {
+            s.field[n][1] = s.pair[n][0];
+            s.field[n][2] = s.pair[n][1];
+            s.fieldLength[n] = 3;
+        }
+    }
+    return s;
+}
+
+constexpr SmallNumbers kSmall = MakeSmallNumbers();
+
+inline char* AppendPair(char* text, int n) {
+    std::memcpy(text, kSmall.pair[n], 2);
+    return text + 2;
+}
+
+// A tab and n; writes up to four bytes past the field's end for n < 100.
 inline char* AppendField(char* text, int n) {
+    if (n >= 0 && n < 100) {
+        std::memcpy(text, kSmall.field[n], 4);
+        return text + kSmall.fieldLength[n];
+    }
     *text++ = '\t';
     return AppendNumber(text, n);
 }
 
 // One line of the day table (at most 11 fields of 11 characters and their
-// separators).
+// separators), and up to four bytes of scratch after it.
 char* AppendTableLine(char* text, const lunisol::TableDay& d) {
-    if (d.year >= 1000 && d.year <= 9999) {
-        text = AppendNumber(text, d.year / 100, 2);
-        text = AppendNumber(text, d.year % 100, 2);
+    if (d.year >= 0 && d.year <= 9999 && d.month >= 0 && d.month < 100 && d.day >= 0 && d.day < 100) {
+        text = AppendPair(text, d.year / 100);
+        text = AppendPair(text, d.year % 100);
+        *text++ = '-';
+        text = AppendPair(text, d.month);
+        *text++ = '-';
+        text = AppendPair(text, d.day);
     } else {
         text = AppendNumber(text, d.year, 4);
+        *text++ = '-';
+        text = AppendNumber(text, d.month, 2);
+        *text++ = '-';
+        text = AppendNumber(text, d.day, 2);
     }
-    *text++ = '-';
-    text = AppendNumber(text, d.month, 2);
-    *text++ = '-';
-    text = AppendNumber(text, d.day, 2);
     text = AppendField(text, d.lunarDay);
     text = AppendField(text, d.lunarMonth);
     text = AppendField(text, d.leapMonth);
@@ -224,35 +258,42 @@ int RunTable(const std::vector<std::string>& rest, Output& out, std::string& err
     const char header[] =
         "date\tnLunarDay\tnLunarMonth\tbLeapMonth\tnLunarMonthDays\tnDayCanChi\t"
         "nMonthCanChi\tnYearCanChi\tnTruc\tnMansion\tnDayOfWeek\n";
+    // Lines are written into a chunk of text handed to the output as it is:
+    // the chunk is cut to its lines for the write and grown back after it.
     constexpr size_t kChunk = 1u << 16;
     constexpr size_t kLine = 160;
-    std::string buffer(kChunk + kLine, '\0');
-    char* const begin = &buffer[0];
-    char* text = std::copy(header, header + sizeof header - 1, begin);
-    auto append = [&](const lunisol::TableDay& d, bool last) {
+    std::string chunk(kChunk + kLine, '\0');
+    char* text = std::copy(header, header + sizeof header - 1, &chunk[0]);
+    auto append = [&](const lunisol::TableDay& d, bool isLast) {
         text = AppendTableLine(text, d);
-        if (static_cast<size_t>(text - begin) >= kChunk || last) {
-            out.Write(std::string(begin, text));
-            text = begin;
+        const size_t used = static_cast<size_t>(text - &chunk[0]);
+        if (used >= kChunk || isLast) {
+            chunk.resize(used);
+            out.Write(chunk);
+            chunk.resize(kChunk + kLine);
+            text = &chunk[0];
         }
     };
-    if (zones.historical) {
-        // Two zones and the month that runs into the reform: whole records.
-        ForEachDay(zones, from, to, 12, [&](const tagLUNISOL& r) {
-            append({r.nYear, r.nMonth, r.nDay, r.nLunarDay, r.nLunarMonth, r.bLeapMonth, r.nLunarMonthDays,
-                    r.nDayCanChi, r.nMonthCanChi, r.nYearCanChi, r.nTruc, r.nMansion, r.nDayOfWeek},
-                   r.nJulianDay == to);
-        });
+    // The table prints neither solar terms nor the hour's cycles: the days
+    // come from the walker, not from whole records. With --historical the
+    // days before the reform are walked in the old calendar's zone, the rest
+    // in the new one's.
+    auto walk = [&](int firstDay, int lastDay) {
+        lunisol::TableDayWalker days(firstDay, zones.ZoneOf(firstDay));
+        for (int day = firstDay;; ++day) {
+            lunisol::TableDay d = days.Today();
+            MatchReformMonth(zones, day, d);
+            append(d, day == to);
+            if (day == lastDay) break;
+            days.Next();
+        }
+    };
+    if (!zones.historical) {
+        walk(from, to);
         return 0;
     }
-    // The table prints neither solar terms nor the hour's cycles: the days
-    // come from the walker, not from whole records.
-    lunisol::TableDayWalker days(from, zones.timeZone);
-    for (int day = from;; ++day) {
-        append(days.Today(), day == to);
-        if (day == to) break;
-        days.Next();
-    }
+    if (from < kZoneReformDay) walk(from, std::min(to, kZoneReformDay - 1));
+    if (to >= kZoneReformDay) walk(std::max(from, kZoneReformDay), to);
     return 0;
 }
 

@@ -141,6 +141,25 @@ double SolarTermAfter(double jd0, double step) {
     return mid;
 }
 
+double PrincipalTermEstimate(int year, int k, double timeZone) {
+    const double target = std::fmod(270.0 + 30.0 * k, 360.0);
+    const auto angleAt = [target](double t) {
+        return AngleFrom(target, SunLongitude(CenturiesFromJ2000(t)));
+    };
+    // From the mean date of the term, secant steps: the longitude's rate
+    // changes slowly, so that three or four steps reach 1e-9 degree.
+    double t0 = JD(21, 12, year - 1, 0.0) + k * (365.2422 / 12), a0 = angleAt(t0);
+    double t1 = t0 - a0 * (1 / 0.9856), a1 = angleAt(t1);
+    for (int i = 0; i < 5 && a1 != a0 && std::fabs(a1) > 1e-9; ++i) {
+        const double t2 = t1 - a1 * (t1 - t0) / (a1 - a0);
+        t0 = t1;
+        a0 = a1;
+        t1 = t2;
+        a1 = angleAt(t1);
+    }
+    return t1 + timeZone * (1.0 / 24);
+}
+
 void ComputeSolarTerms(tagLUNISOL& record) {
     for (int i = 0; i < 14; ++i) {
         record.dTrungKhi[i] = 0;
@@ -174,6 +193,53 @@ double NewMoonNear(double jd, double timeZone) {
     const double jde = (planetary + periodic) + jde0;
     // Dynamical to universal time: about 66 s plus one second a year since 2000.
     return (jde - (66 + (jd - kJ2000) * (1.0 / 365.25)) * (1.0 / 86400)) + timeZone * (1.0 / 24);
+}
+
+
+double NewMoonEstimate(double k, double timeZone) {
+    using std::cos;
+    using std::sin;
+    const double T = k * (1.0 / 1236.85);
+    const double T2 = T * T;
+    // The arguments of LunationArgumentsOf, in radians without reduction:
+    // the sines below reduce them as exactly as the reduction in degrees.
+    const double M = (2.5534 + 29.10535669 * k - T2 * (0.0000218 + 0.00000011 * T)) * kDegToRad;
+    const double Mp =
+        (201.5643 + 385.81693528 * k + T2 * (0.0107438 + T * (0.00001239 - 0.000000058 * T))) * kDegToRad;
+    const double F =
+        (160.7108 + 390.67050274 * k - T2 * (0.0016341 + T * (0.00000227 - 0.000000011 * T))) * kDegToRad;
+    const double Om = (124.7746 - 1.5637558 * k + T2 * (0.0020691 + 0.00000215 * T)) * kDegToRad;
+    const double E = 1 - 0.002516 * T - 0.0000074 * T2;
+    const double E2 = E * E;
+
+    // Sines and cosines of the three arguments; the multiples and sums come
+    // from the addition formulas.
+    const double sM = sin(M), cM = cos(M);
+    const double s1 = sin(Mp), c1 = cos(Mp);
+    const double sF = sin(F), cF = cos(F);
+    const double s2M = 2 * sM * cM, c2M = cM * cM - sM * sM;
+    const double s2 = 2 * s1 * c1, c2 = c1 * c1 - s1 * s1;
+    const double s3 = s2 * c1 + c2 * s1, c3 = c2 * c1 - s2 * s1;
+    const double s2F = 2 * sF * cF, c2F = cF * cF - sF * sF;
+    const double sPlus = s1 * cM + c1 * sM, cPlus = c1 * cM - s1 * sM;     // Mp + M
+    const double sMinus = s1 * cM - c1 * sM, cMinus = c1 * cM + s1 * sM;   // Mp - M
+    const double periodic =
+        -0.40720 * s1 + 0.17241 * E * sM + 0.01608 * s2 + 0.01039 * s2F + 0.00739 * E * sMinus -
+        0.00514 * E * sPlus + 0.00208 * E2 * s2M - 0.00111 * (s1 * c2F - c1 * s2F) -
+        0.00057 * (s1 * c2F + c1 * s2F) + 0.00056 * E * (s2 * cM + c2 * sM) - 0.00042 * s3 +
+        0.00042 * E * (sM * c2F + cM * s2F) + 0.00038 * E * (sM * c2F - cM * s2F) -
+        0.00024 * E * (s2 * cM - c2 * sM) - 0.00017 * sin(Om) - 0.00007 * (s1 * c2M + c1 * s2M) +
+        0.00004 * (s2 * c2F - c2 * s2F) + 0.00004 * (s2M * cM + c2M * sM) +
+        0.00003 * (sPlus * c2F - cPlus * s2F) + 0.00003 * (s2 * c2F + c2 * s2F) -
+        0.00003 * (sPlus * c2F + cPlus * s2F) + 0.00003 * (sMinus * c2F + cMinus * s2F) -
+        0.00002 * (sMinus * c2F - cMinus * s2F) - 0.00002 * (s3 * cM + c3 * sM) +
+        0.00002 * (2 * s2 * c2);
+    const double jde0 =
+        (kMeanNewMoon0 + kSynodicMonth * k) + T2 * (0.0001337 - T * (0.00000015 - 0.00000000073 * T));
+    // The time-scale correction at the middle of the lunation's interval.
+    const double middle = kJ2000 + (k + 0.5) * kSynodicMonth;
+    return ((periodic + jde0) - (66 + (middle - kJ2000) * (1.0 / 365.25)) * (1.0 / 86400)) +
+           timeZone * (1.0 / 24);
 }
 
 }  // namespace lunisol

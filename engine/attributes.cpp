@@ -3,17 +3,24 @@
 
 namespace lunisol {
 
+int YearCanChi(int year, int month, int lunarMonth) {
+    // A January or February day still in month 11 or 12 belongs to the
+    // lunar year that began in the previous solar year.
+    return (month <= 2 && lunarMonth > 10) ? Mod(year + 55, 60) : Mod(year + 56, 60);
+}
+
+int MonthCanChi(int yearCanChi, int lunarMonth) {
+    // Month 1 falls on branch Dan; a leap month repeats the index of its month.
+    return Mod(12 * yearCanChi + lunarMonth + 1, 60);
+}
+
 void ComputeDayAttributes(tagLUNISOL& r) {
     const int j = r.nJulianDay;
     r.nDayCanChi = Mod(j - 11, 60);
     const int dayBranch = r.nDayCanChi % 12;
 
-    // A January or February day still in month 11 or 12 belongs to the
-    // lunar year that began in the previous solar year.
-    r.nYearCanChi = (r.nMonth <= 2 && r.nLunarMonth > 10) ? Mod(r.nYear + 55, 60)
-                                                          : Mod(r.nYear + 56, 60);
-    // Month 1 falls on branch Dan; a leap month repeats the index of its month.
-    r.nMonthCanChi = Mod(12 * r.nYearCanChi + r.nLunarMonth + 1, 60);
+    r.nYearCanChi = YearCanChi(r.nYear, r.nMonth, r.nLunarMonth);
+    r.nMonthCanChi = MonthCanChi(r.nYearCanChi, r.nLunarMonth);
     r.nMansion = Mod(j + 11, 28);
     // Kien falls on the days of the month's own branch.
     r.nTruc = Mod(dayBranch - r.nLunarMonth + 11, 12);

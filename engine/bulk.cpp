@@ -28,12 +28,17 @@ void CachedLunarTables::LoadTable(tagLUNISOL& record, int year) {
     e.year = year;
     e.timeZone = record.dTimeZone;
     e.valid = false;
-    // A copy: looking up the next year's terms may reuse the slot of these.
-    double P[13];
-    const double* cached = PrincipalTermsOf(year, record.dTimeZone);
-    if (cached) std::memcpy(P, cached, sizeof P);
-    const double* next = PrincipalTermsOf(year + 1, record.dTimeZone);
-    e.table = cached && next ? BuildLunarTable(year, record.dTimeZone, P, next) : LunarTable{};
+    if (moments_ == TableMoments::kCivilDays) {
+        zone_ = record.dTimeZone;
+        e.table = BuildCivilDayTable(year, record.dTimeZone, *this);
+    } else {
+        // A copy: looking up the next year's terms may reuse the slot of these.
+        double P[13];
+        const double* cached = PrincipalTermsOf(year, record.dTimeZone);
+        if (cached) std::memcpy(P, cached, sizeof P);
+        const double* next = PrincipalTermsOf(year + 1, record.dTimeZone);
+        e.table = cached && next ? BuildLunarTable(year, record.dTimeZone, P, next) : LunarTable{};
+    }
     e.valid = true;
     ApplyLunarTable(record, e.table);
     last_ = &e;
@@ -55,6 +60,38 @@ const double* CachedLunarTables::PrincipalTermsOf(int year, double timeZone) {
     return t.P;
 }
 
+const double* CachedLunarTables::TermsOf(int year) { return PrincipalTermsOf(year, zone_); }
+
+const double* CachedLunarTables::TermEstimatesOf(int year) {
+    for (const Terms& t : estimates_) {
+        if (t.valid && t.year == year && t.timeZone == zone_) return t.P;
+    }
+    Terms& t = estimates_[nextEstimates_];
+    nextEstimates_ = (nextEstimates_ + 1) % 3;
+    t.year = year;
+    t.timeZone = zone_;
+    t.P[0] = t.P[12] = 0;
+    for (int k = 1; k <= 11; ++k) t.P[k] = PrincipalTermEstimate(year, k, zone_);
+    t.valid = true;
+    return t.P;
+}
+
+double CachedLunarTables::Solstice(int year) {
+    Moment& m = solstices_[Mod(year, 4)];
+    if (!m.valid || m.key != year || m.timeZone != zone_) {
+        // As PrincipalTerms(year + 1) finds its P[0].
+        m = {static_cast<double>(year), zone_, true,
+             SolarTermAfter(JD(15, 12, year, 0.0), 15.0) + zone_ * (1.0 / 24)};
+    }
+    return m.moment;
+}
+
+double CachedLunarTables::MoonEstimate(double k) {
+    Moment& m = moons_[Mod(static_cast<int>(k), 64)];
+    if (!m.valid || m.key != k || m.timeZone != zone_) m = {k, zone_, true, NewMoonEstimate(k, zone_)};
+    return m.moment;
+}
+
 TableDayWalker::TableDayWalker(int firstDay, double timeZone) : dayNumber_(firstDay) {
     const tagSOLARTIME st = JD2ST(firstDay - 0.5, 0);
     record_.nYear = st.wYear;
@@ -69,16 +106,20 @@ TableDayWalker::TableDayWalker(int firstDay, double timeZone) : dayNumber_(first
 void TableDayWalker::Next() {
     ++dayNumber_;
     if (dayNumber_ >= countUntil_) {
-        record_.nJulianDay = dayNumber_;
-        ConvertDate(record_, DA_FROM_JULIANDAY | DA_FROM_SOLAR, tables_, SolarTerms::kSkipped);
-        TakeRecord();
-        return;
+        if (dayNumber_ != solarMonthEnd_ || dayNumber_ >= lunarEnd_) {
+            record_.nJulianDay = dayNumber_;
+            ConvertDate(record_, DA_FROM_JULIANDAY | DA_FROM_SOLAR, tables_, SolarTerms::kSkipped);
+            TakeRecord();
+            return;
+        }
+        StartSolarMonth();
+    } else {
+        today_.day += 1;
     }
-    // The same solar month, lunar month and lunar year: one more day of
-    // each, one step on in each cycle (the officer moves with the day's
-    // branch while the lunar month stays).
+    // The same lunar month and lunar year: one more day of it, one step on
+    // in each cycle (the officer moves with the day's branch while the lunar
+    // month stays).
     TableDay& t = today_;
-    t.day += 1;
     t.lunarDay += 1;
     t.dayCanChi = t.dayCanChi == 59 ? 0 : t.dayCanChi + 1;
     t.truc = t.truc == 11 ? 0 : t.truc + 1;
@@ -95,11 +136,31 @@ void TableDayWalker::TakeRecord() {
               r.bLeapMonth,  r.nLunarMonthDays, r.nDayCanChi,  r.nMonthCanChi, r.nYearCanChi,
               r.nTruc,       r.nMansion,      r.nDayOfWeek};
     countUntil_ = dayNumber_ + 1;
+    solarMonthEnd_ = lunarEnd_ = 0;
     if (r.nJulianDay != dayNumber_ || !DayInTableYear(r)) return;
-    const int solarMonthEnd = dayNumber_ + r.nDaysInMonth - r.nDay + 1;
+    solarMonthEnd_ = dayNumber_ + r.nDaysInMonth - r.nDay + 1;
     const int lunarMonthEnd = CivilDay(r.dNewMoons[r.nMonthIndex + 1]);
     const int yearEnd = LastDayOfTableYear(r) + 1;
-    countUntil_ = std::min(std::min(solarMonthEnd, lunarMonthEnd), yearEnd);
+    lunarEnd_ = std::min(lunarMonthEnd, yearEnd);
+    countUntil_ = std::min(solarMonthEnd_, lunarEnd_);
+}
+
+// The first day of the next solar month in the same lunar month: the date
+// and the stem-branches of the lunar year and month, which follow the solar
+// year and month.
+void TableDayWalker::StartSolarMonth() {
+    TableDay& t = today_;
+    t.day = 1;
+    if (t.month == 12) {
+        t.month = 1;
+        t.year += 1;
+    } else {
+        t.month += 1;
+    }
+    t.yearCanChi = YearCanChi(t.year, t.month, t.lunarMonth);
+    t.monthCanChi = MonthCanChi(t.yearCanChi, t.lunarMonth);
+    solarMonthEnd_ = dayNumber_ + SoNgayCuaThang(t.month, t.year);
+    countUntil_ = std::min(solarMonthEnd_, lunarEnd_);
 }
 
 bool SolarFromLunar(int lunarYear, int month, bool leap, int day, double timeZone,

@@ -73,8 +73,18 @@ MoonSequence CollectNewMoons(int year, double timeZone, int lastDay) {
     return moons;
 }
 
+// Whether a moment's civil day, and whether it lies within a second of a
+// midnight (LastDayOfTableYear, 1e-5 day), are those of every moment within
+// `error` of it: it lies more than error + 2e-5 day from a local midnight.
+bool FarFromMidnight(double localJd, double error) {
+    const double sinceMidnight = (localJd + 0.5) - std::floor(localJd + 0.5);
+    const double margin = error + 2e-5;
+    return sinceMidnight > margin && sinceMidnight < 1 - margin;
+}
+
 // Numbers the months of the bracket [first, end) from its month 11; the leap
-// month, if the bracket has 13 months, repeats the number before it + 20.
+// month, if the bracket has 13 months, repeats the number before it + 20
+// (only then are the terms P read).
 // Returns the position of the leap month within the bracket, or -1.
 int NumberBracket(const MoonSequence& moons, int first, int end, const double P[13],
                   int numbers[kMaxMoons]) {
@@ -106,30 +116,20 @@ bool TableYearUsable(int year, double timeZone) {
     return year >= kFirstYear - 1 && year <= kLastYear && ZoneUsable(timeZone);
 }
 
-}  // namespace
-
-LunarTable BuildLunarTable(int year, double timeZone) {
-    if (!TableYearUsable(year, timeZone)) return LunarTable{};
-    double P[13];
-    double Pnext[13];
-    PrincipalTerms(year, timeZone, P);
-    PrincipalTerms(year + 1, timeZone, Pnext);
-    return BuildLunarTable(year, timeZone, P, Pnext);
-}
-
-LunarTable BuildLunarTable(int year, double timeZone, const double P[13], const double Pnext[13]) {
-    if (!TableYearUsable(year, timeZone)) return LunarTable{};
-    const MoonSequence moons = CollectNewMoons(year, timeZone, CivilDay(Pnext[12]));
-
+// The table of the moons, from the civil days of the three solstices that
+// bound its two brackets and the terms of each bracket's year.
+template <typename TermsOf>
+LunarTable TableOfMoons(const MoonSequence& moons, int solstice0, int solstice1, int solstice2,
+                        TermsOf&& termsOf) {
     // Bracket of `year`: month 11 of year - 1 up to month 11 of `year`;
     // bracket of year + 1: from there up to month 11 of year + 1.
-    const int first = moons.MonthContaining(CivilDay(P[0]));
-    const int second = moons.MonthContaining(CivilDay(P[12]));
-    const int third = moons.MonthContaining(CivilDay(Pnext[12]));
+    const int first = moons.MonthContaining(solstice0);
+    const int second = moons.MonthContaining(solstice1);
+    const int third = moons.MonthContaining(solstice2);
 
     int numbers[kMaxMoons] = {};
-    const int leap = NumberBracket(moons, first, second, P, numbers);
-    NumberBracket(moons, second, third, Pnext, numbers);
+    const int leap = NumberBracket(moons, first, second, termsOf(0, second - first), numbers);
+    NumberBracket(moons, second, third, termsOf(1, third - second), numbers);
 
     // Month 1 of the lunar year is the bracket's third month, or its fourth
     // when a leap month 11 or 12 comes before it. The table starts two months
@@ -149,6 +149,67 @@ LunarTable BuildLunarTable(int year, double timeZone, const double P[13], const 
         }
     }
     return table;
+}
+
+}  // namespace
+
+LunarTable BuildLunarTable(int year, double timeZone) {
+    if (!TableYearUsable(year, timeZone)) return LunarTable{};
+    double P[13];
+    double Pnext[13];
+    PrincipalTerms(year, timeZone, P);
+    PrincipalTerms(year + 1, timeZone, Pnext);
+    return BuildLunarTable(year, timeZone, P, Pnext);
+}
+
+LunarTable BuildLunarTable(int year, double timeZone, const double P[13], const double Pnext[13]) {
+    if (!TableYearUsable(year, timeZone)) return LunarTable{};
+    const MoonSequence moons = CollectNewMoons(year, timeZone, CivilDay(Pnext[12]));
+    return TableOfMoons(moons, CivilDay(P[0]), CivilDay(P[12]), CivilDay(Pnext[12]),
+                        [&](int bracket, int) { return bracket == 0 ? P : Pnext; });
+}
+
+LunarTable BuildCivilDayTable(int year, double timeZone, CivilDayTableInputs& inputs) {
+    if (!TableYearUsable(year, timeZone)) return LunarTable{};
+    // The solstice that ends a bracket, exactly where the estimate is too
+    // close to midnight.
+    const auto solsticeDay = [&](int y) {
+        const double estimate = inputs.Solstice(y);
+        if (FarFromMidnight(estimate, kSolsticeEstimateError)) return CivilDay(estimate);
+        const double* terms = inputs.TermsOf(y);
+        return terms ? CivilDay(terms[12]) : CivilDay(estimate);
+    };
+    const int solstice0 = CivilDay(inputs.Solstice(year - 1));  // P[0], bit for bit
+    const int solstice1 = solsticeDay(year);
+    const int solstice2 = solsticeDay(year + 1);
+
+    // The moons of CollectNewMoons: lunation by lunation from the one of
+    // 10 November of year - 1 on, each from the first step into it.
+    MoonSequence moons;
+    const double start = StepStart(year);
+    double k = LunationOf(JD(10, 11, year - 1, 0.0));
+    while (moons.count < kMaxMoons) {
+        double x = inputs.MoonEstimate(k);
+        if (!FarFromMidnight(x, kNewMoonEstimateError))
+            x = NewMoonNear(StepDate(start, FirstStepInto(start, k)), timeZone);
+        moons.moment[moons.count] = x;
+        moons.day[moons.count] = CivilDay(x);
+        ++moons.count;
+        if (CivilDay(x) > solstice2) break;
+        k += 1;
+    }
+
+    // The terms between the solstices decide only a run of 13 months; each
+    // bracket reads its terms before the next one is asked for.
+    return TableOfMoons(moons, solstice0, solstice1, solstice2, [&](int bracket, int months) {
+        if (months != 13) return static_cast<const double*>(nullptr);
+        const double* estimates = inputs.TermEstimatesOf(year + bracket);
+        for (int term = 1; term <= 11; ++term) {
+            if (!FarFromMidnight(estimates[term], kPrincipalTermEstimateError))
+                return inputs.TermsOf(year + bracket);
+        }
+        return estimates;
+    });
 }
 
 bool IsTableNewMoon(int year, double timeZone, double moment) {

@@ -61,10 +61,26 @@ double LunationOf(double jd);
 // of one lunation give moments a fraction of a second apart.
 double NewMoonNear(double jd, double timeZone);
 
+// A cheaper moment for the new moon of lunation k: the periodic terms of
+// NewMoonNear from three sines and cosines, without the planetary terms
+// (together at most 0.001292 day), and the time-scale correction of the
+// middle of the lunation's interval (at most 14.8 days from any date of
+// it: under 5e-7 day). NewMoonNear of any date in the lunation lies within
+// kNewMoonEstimateError of it.
+double NewMoonEstimate(double k, double timeZone);
+constexpr double kNewMoonEstimateError = 0.0013;  // days
+
 // The 13 principal terms of a year, local moments: P[0] the December
 // solstice of year - 1, P[1] .. P[11] the terms at 300, 330, 0, ... 240
 // degrees, P[12] the December solstice of `year`.
 void PrincipalTerms(int year, double timeZone, double P[13]);
+
+// P[k] of PrincipalTerms(year, timeZone) (k 0 .. 12) found by secant steps
+// from the term's mean date instead of by bisection from the term before:
+// within kPrincipalTermEstimateError of it (the bisection ends within
+// 0.5e-5 day of the crossing, the secant steps within 1e-8).
+double PrincipalTermEstimate(int year, int k, double timeZone);
+constexpr double kPrincipalTermEstimateError = 1e-5;  // days
 
 // ---- Lunar year tables ----
 
@@ -83,6 +99,37 @@ LunarTable BuildLunarTable(int year, double timeZone);
 // The same with the principal terms of year and year + 1 at hand
 // (PrincipalTerms), for callers that build the tables of consecutive years.
 LunarTable BuildLunarTable(int year, double timeZone, const double P[13], const double Pnext[13]);
+
+// The December solstice of `year` found from 15 December (P[0] of year + 1,
+// bit for bit) and the one PrincipalTerms(year) finds from the term before
+// (P[12]) end two bisections of the same crossing to 1e-5 day.
+constexpr double kSolsticeEstimateError = 1e-5;  // days
+
+// What BuildCivilDayTable draws on, for a caller that keeps it between the
+// tables of consecutive years in one zone.
+class CivilDayTableInputs {
+public:
+    // P[0] of PrincipalTerms(year + 1): the solstice at the end of `year`.
+    virtual double Solstice(int year) = 0;
+    // PrincipalTerms(year); null for a year no table reaches.
+    virtual const double* TermsOf(int year) = 0;
+    // PrincipalTermEstimate(year, k) at entries k = 1 .. 11.
+    virtual const double* TermEstimatesOf(int year) = 0;
+    // NewMoonEstimate(k) in the zone.
+    virtual double MoonEstimate(double k) = 0;
+protected:
+    ~CivilDayTableInputs() = default;
+};
+
+// The table of BuildLunarTable(year, timeZone) as far as civil days go: the
+// same month numbers and nMonthsToSolstice, new moons on the same civil
+// days and, where one is within a second of midnight, the same moment. A
+// new moon or solstice whose estimate lies farther from a local midnight
+// than its error takes the estimate; the others are computed exactly. The
+// principal terms between the solstices are computed only for a run of 13
+// months, where they decide the leap month, from their estimates unless one
+// lies near midnight.
+LunarTable BuildCivilDayTable(int year, double timeZone, CivilDayTableInputs& inputs);
 
 // Whether `moment` is, bit for bit, a new moon that the table of `year` in
 // `timeZone` holds or would hold: the moment of its lunation computed from
@@ -144,6 +191,11 @@ bool SolarFromLunar(int lunarYear, int month, bool leap, int day, double timeZon
 // Stem-branch, mansion, officer, hour spirit and Luc Nham of the record.
 void ComputeDayAttributes(tagLUNISOL& record);
 
+// The stem-branch of the lunar year of a day of solar year and month `year`,
+// `month` in lunar month `lunarMonth`, and of that lunar month.
+int YearCanChi(int year, int month, int lunarMonth);
+int MonthCanChi(int yearCanChi, int lunarMonth);
+
 // ---- Rise and set ----
 
 struct HourCrossings {
@@ -165,11 +217,18 @@ struct MoonCoordinates {
 };
 MoonCoordinates MoonPosition(double T);
 
+// How a cache builds its tables: bit for bit as DoiAmDuong does, or for
+// callers that read only civil days from them (BuildCivilDayTable).
+enum class TableMoments { kExact, kCivilDays };
+
 // Tables built once and handed out again, for runs over many days. The
 // principal terms of each year are computed once, for the table of the year
-// and for the one of the year before.
-class CachedLunarTables final : public LunarTableSource {
+// and for the one of the year before; for civil-day tables also the
+// solstices and the new-moon estimates, which neighbouring tables share.
+class CachedLunarTables final : public LunarTableSource, private CivilDayTableInputs {
 public:
+    explicit CachedLunarTables(TableMoments moments = TableMoments::kExact) : moments_(moments) {}
+
     // True when the record still holds the table this cache last loaded
     // into it and its day lies in that table's lunar year.
     bool Holds(const tagLUNISOL& record) override;
@@ -188,13 +247,30 @@ private:
         bool valid = false;
         double P[13];
     };
+    // A moment of a year or a lunation in a zone.
+    struct Moment {
+        double key = 0;
+        double timeZone = 0;
+        bool valid = false;
+        double moment = 0;
+    };
     const double* PrincipalTermsOf(int year, double timeZone);
+    double Solstice(int year) override;
+    const double* TermsOf(int year) override;
+    const double* TermEstimatesOf(int year) override;
+    double MoonEstimate(double k) override;
 
+    TableMoments moments_;
     Entry entries_[3];
     int next_ = 0;
     const Entry* last_ = nullptr;  // the entry LoadTable last applied
     Terms terms_[3];
     int nextTerms_ = 0;
+    double zone_ = 0;         // the zone of the table being built
+    Moment solstices_[4];     // by year, modulo 4
+    Moment moons_[64];        // by lunation, modulo 64: the lunations of three tables
+    Terms estimates_[3];      // term estimates, as terms_
+    int nextEstimates_ = 0;
 };
 
 // The columns of the lunisol tool's day table: one civil day at 12:00.
@@ -206,8 +282,9 @@ struct TableDay {
 
 // The day table's days one after another, with the values the records of
 // ConvertDayRange hold, but without records: the first day of each lunar
-// month, of each solar month and of the end of each lunar year are converted
-// in full (without solar terms); the days between follow by counting on.
+// month and of the end of each lunar year are converted in full (without
+// solar terms); a new solar month within a lunar month and the days between
+// follow by counting on.
 class TableDayWalker {
 public:
     // Starts at firstDay (kFirstDayNumber .. kLastDayNumber), in a usable zone.
@@ -221,11 +298,15 @@ public:
 private:
     void TakeRecord();
 
-    CachedLunarTables tables_;
+    void StartSolarMonth();
+
+    CachedLunarTables tables_{TableMoments::kCivilDays};
     tagLUNISOL record_{};
     TableDay today_{};
     int dayNumber_ = 0;
     int countUntil_ = 0;  // the first day number that needs a full conversion
+    int solarMonthEnd_ = 0;  // the first day of the next solar month
+    int lunarEnd_ = 0;       // the first day past the lunar month and the sure days of its year
 };
 
 template <typename Visit>
