@@ -271,10 +271,15 @@ namespace {
 HWND g_focusSeen = nullptr;
 bool g_listSeen = false;
 
+DWORD g_returnPressedAt = 0;
+
+// Closes the tool once the list shows, or after five seconds without it (a
+// loaded machine can take well over the usual few milliseconds).
 void CALLBACK CloseTool(HWND, UINT, UINT_PTR id, DWORD) {
-    ::KillTimer(nullptr, id);
     HWND tool = g_hWndAstroHeader ? ::GetParent(g_hWndAstroHeader) : nullptr;
     g_listSeen = tool && ::GetDlgItem(tool, IDC_PICKLIST);
+    if (!g_listSeen && tool && ::GetTickCount() - g_returnPressedAt < 5000) return;
+    ::KillTimer(nullptr, id);
     if (tool) ::PostMessageW(tool, WM_COMMAND, IDCANCEL, 0);
 }
 
@@ -283,7 +288,8 @@ void CALLBACK PressReturn(HWND, UINT, UINT_PTR id, DWORD) {
     g_focusSeen = ::GetFocus();
     // Posted: it comes through the modal loop and its IsDialogMessage.
     ::PostMessageW(g_focusSeen, WM_KEYDOWN, VK_RETURN, 0);
-    ::SetTimer(nullptr, 0, 300, CloseTool);
+    g_returnPressedAt = ::GetTickCount();
+    ::SetTimer(nullptr, 0, 50, CloseTool);
 }
 
 TEST(AstroWindowModal, KeysReachTheHeaderOnceTheToolShows) {
