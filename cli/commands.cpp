@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <initializer_list>
+#include <memory>
+#include <optional>
+#include <utility>
 
 #include "calendar_zone.h"
 #include "biorhythm_table.h"
@@ -16,6 +19,7 @@
 #include "star_files.h"
 #include "tool_commands.h"
 #include "utf.h"
+#include "verb.h"
 
 namespace cli {
 
@@ -115,24 +119,36 @@ std::string DateIso(int year, int month, int day) {
     return buf;
 }
 
-int RunDay(const std::vector<std::string>& rest, const Environment& env, Output& out,
-           std::string& err) {
-    const Arguments args(rest, {{"time", true}, {"json", false}, kPlaceOptions[0],
-                                kPlaceOptions[1], kPlaceOptions[2], kHistorical});
-    const ZoneChoice zones = ParseZoneChoice(args);
-    args.ExpectPositionals(0, 1, "lunisol day [YYYY-MM-DD] [--time HH:MM] [--json]");
-    Place place = ParsePlace(args);
-    Date date;
-    int hour, minute;
-    LocalNow(env.unixTime, place.timeZone, date, hour, minute);
-    if (!args.Positionals().empty()) date = ParseDate(args.Positionals()[0]);
-    if (args.Has("time")) ParseTime(args.Value("time"), hour, minute);
-    WarnIfUnchecked({date.year}, err);
-    place.timeZone = zones.ZoneOf(DayNumberOf(date));
-    DayInfo day = ComputeDay(date, hour, minute, place);
-    MatchReformMonth(zones, day.record);
-    out.Write(args.Has("json") ? FormatDayJson(day) : FormatDayText(day));
-    return 0;
+struct DayOptions {
+    std::optional<Date> date;
+    std::optional<TimeOfDay> time;
+    bool json = false;
+    PlaceOptions place;
+    bool historical = false;
+};
+
+VerbRun DeclareDay(CLI::App& cmd, const Context& ctx) {
+    auto o = std::make_shared<DayOptions>();
+    AddArgument(cmd, "YYYY-MM-DD", o->date, ReadDate(), false);
+    AddOption(cmd, "--time", o->time, ReadTime(), "HH:MM");
+    AddFlag(cmd, "--json", o->json);
+    AddPlaceOptions(cmd, o->place);
+    AddFlag(cmd, "--historical", o->historical);
+    return [o, &ctx] {
+        const ZoneChoice zones = ZoneChoiceOf(o->place.timeZone, o->historical);
+        Place place = o->place.Get();
+        Date date;
+        int hour, minute;
+        LocalNow(ctx.env.unixTime, place.timeZone, date, hour, minute);
+        if (o->date) date = *o->date;
+        if (o->time) hour = o->time->hour, minute = o->time->minute;
+        WarnIfUnchecked({date.year}, ctx.err);
+        place.timeZone = zones.ZoneOf(DayNumberOf(date));
+        DayInfo day = ComputeDay(date, hour, minute, place);
+        MatchReformMonth(zones, day.record);
+        ctx.out.Write(o->json ? FormatDayJson(day) : FormatDayText(day));
+        return kExitOk;
+    };
 }
 
 int RunMonth(const std::vector<std::string>& rest, const Environment& env, Output& out,
@@ -350,38 +366,154 @@ int RunReport(const std::vector<std::string>& rest, const Environment& env, Outp
     return 0;
 }
 
+// A verb still reading its arguments itself: its subcommand passes them on.
+template <typename Run>
+VerbRun Legacy(CLI::App& cmd, Run run) {
+    cmd.prefix_command();
+    return [&cmd, run] { return run(cmd.remaining()); };
+}
+
+VerbRun DeclareMonth(CLI::App& cmd, const Context& ctx) {
+    return Legacy(cmd, [&ctx](const std::vector<std::string>& rest) { return RunMonth(rest, ctx.env, ctx.out, ctx.err); });
+}
+VerbRun DeclareTable(CLI::App& cmd, const Context& ctx) {
+    return Legacy(cmd, [&ctx](const std::vector<std::string>& rest) { return RunTable(rest, ctx.out, ctx.err); });
+}
+VerbRun DeclareTerms(CLI::App& cmd, const Context& ctx) {
+    return Legacy(cmd, [&ctx](const std::vector<std::string>& rest) { return RunTerms(rest, ctx.out, ctx.err); });
+}
+VerbRun DeclareRiseSet(CLI::App& cmd, const Context& ctx) {
+    return Legacy(cmd, [&ctx](const std::vector<std::string>& rest) { return RunRiseSet(rest, ctx.out, ctx.err); });
+}
+VerbRun DeclareSolar(CLI::App& cmd, const Context& ctx) {
+    return Legacy(cmd, [&ctx](const std::vector<std::string>& rest) { return RunSolar(rest, ctx.out, ctx.err); });
+}
+VerbRun DeclareReport(CLI::App& cmd, const Context& ctx) {
+    return Legacy(cmd, [&ctx](const std::vector<std::string>& rest) { return RunReport(rest, ctx.env, ctx.out, ctx.err); });
+}
+VerbRun DeclareReminders(CLI::App& cmd, const Context& ctx) {
+    return Legacy(cmd, [&ctx](const std::vector<std::string>& rest) { return RunReminders(rest, ctx.env, ctx.out, ctx.err); });
+}
+VerbRun DeclareNapAm(CLI::App& cmd, const Context& ctx) {
+    return Legacy(cmd, [&ctx](const std::vector<std::string>& rest) { return RunNapAm(rest, ctx.env, ctx.out); });
+}
+VerbRun DeclareBatTrach(CLI::App& cmd, const Context& ctx) {
+    return Legacy(cmd, [&ctx](const std::vector<std::string>& rest) { return RunBatTrach(rest, ctx.out); });
+}
+VerbRun DeclareCuuDieu(CLI::App& cmd, const Context& ctx) {
+    return Legacy(cmd, [&ctx](const std::vector<std::string>& rest) { return RunCuuDieu(rest, ctx.env, ctx.out); });
+}
+VerbRun DeclareLoBan(CLI::App& cmd, const Context& ctx) {
+    return Legacy(cmd, [&ctx](const std::vector<std::string>& rest) { return RunLoBan(rest, ctx.out); });
+}
+VerbRun DeclarePhases(CLI::App& cmd, const Context& ctx) {
+    return Legacy(cmd, [&ctx](const std::vector<std::string>& rest) { return RunPhases(rest, ctx.out, ctx.err); });
+}
+VerbRun DeclareSky(CLI::App& cmd, const Context& ctx) {
+    return Legacy(cmd, [&ctx](const std::vector<std::string>& rest) { return RunSky(rest, ctx.out, ctx.err); });
+}
+VerbRun DeclareBiorhythm(CLI::App& cmd, const Context& ctx) {
+    return Legacy(cmd, [&ctx](const std::vector<std::string>& rest) { return RunBiorhythm(rest, ctx.env, ctx.out); });
+}
+
+// The verbs. A new verb is a Declare function (see verb.h) and a line here;
+// its usage line is quoted when its positionals are too few or too many.
+const Verb kVerbs[] = {
+    {"day", "lunisol day [YYYY-MM-DD] [--time HH:MM] [--json]", DeclareDay},
+    {"month", "lunisol month [YYYY-MM] [--tz Z|--historical]", DeclareMonth},
+    {"table", "lunisol table FROM TO [--tz Z|--historical]", DeclareTable},
+    {"terms", "lunisol terms YEAR", DeclareTerms},
+    {"riseset", "lunisol riseset YYYY-MM-DD [--lat V] [--lon K] [--tz Z]", DeclareRiseSet},
+    {"solar", "lunisol solar YEAR MONTH DAY [--leap] [--tz Z|--historical]", DeclareSolar},
+    {"report", "lunisol report YYYY-MM-DD [--text] [--data DIR]", DeclareReport},
+    {"reminders", "lunisol reminders [FILE] [--from YYYY-MM-DD] [--days N] [--ics [--years N]]", DeclareReminders},
+    {"napam", "lunisol napam YEAR [--data DIR]", DeclareNapAm},
+    {"battrach", "lunisol battrach YEAR nam|nu", DeclareBatTrach},
+    {"cuudieu", "lunisol cuudieu YEAR nam|nu [--age-year Y] [--data DIR]", DeclareCuuDieu},
+    {"loban", "lunisol loban MM [--ruler 1|2]", DeclareLoBan},
+    {"phases", "lunisol phases YEAR [--tz Z] [--json]", DeclarePhases},
+    {"sky", "lunisol sky YYYY-MM [--lat V] [--lon K] [--tz Z] [--json]", DeclareSky},
+    {"biorhythm", "lunisol biorhythm BIRTH [--from YYYY-MM-DD] [--days N]", DeclareBiorhythm},
+};
+
+std::string Help() {
+    std::string help = kHelp;
+    help.replace(help.find("%s"), 2, kToolHelp);
+    return help;
+}
+
+bool IsOptionLike(const std::string& a) {
+    return a.size() > 1 && a[0] == '-' && !(a[1] >= '0' && a[1] <= '9');
+}
+
+// A CLI11 parse error in the tool's words.
+std::string ParseErrorMessage(const CLI::ParseError& e, const CLI::App* cmd, const char* usage) {
+    const std::string what = e.what();
+    if (cmd && dynamic_cast<const CLI::ArgumentMismatch*>(&e)) {
+        for (const CLI::Option* o : cmd->get_options()) {
+            if (o->get_positional()) continue;
+            const std::string name = o->get_name();
+            // The Throw policy refuses a second value once the whole line is read.
+            if (o->count() > 1) return "tùy chọn " + name + " được cho hai lần";
+            if (what == CLI::ArgumentMismatch::FlagOverride(o->get_single_name()).what())
+                return "tùy chọn " + name + " không nhận giá trị";
+            if (what == CLI::ArgumentMismatch::TypedAtLeast(name, 1, o->get_type_name()).what())
+                return "tùy chọn " + name + " cần một giá trị";
+        }
+    }
+    if (cmd && dynamic_cast<const CLI::RequiredError*>(&e)) return std::string("sai số tham số; cách dùng: ") + usage;
+    return "không đọc được dòng lệnh: " + QuoteArgument(what);
+}
+
+// Reads the command line into the verbs' options and runs the chosen verb.
+int RunVerb(const std::vector<std::string>& args, const Context& ctx) {
+    CLI::App app{"lunisol", "lunisol"};
+    app.set_help_flag("-h,--help");
+    app.require_subcommand(0, 1);
+    app.allow_extras();  // an unknown verb: said below in the tool's words
+    std::vector<std::pair<CLI::App*, VerbRun>> verbs;
+    for (const Verb& v : kVerbs) {
+        CLI::App* cmd = app.add_subcommand(v.name);
+        cmd->allow_extras();  // unknown options and extra positionals: said below
+        verbs.emplace_back(cmd, v.declare(*cmd, ctx));
+    }
+    const auto chosen = [&]() -> size_t {
+        for (size_t i = 0; i < verbs.size(); ++i)
+            if (verbs[i].first->parsed()) return i;
+        return verbs.size();
+    };
+    std::vector<std::string> reversed(args.rbegin(), args.rend());  // CLI11 takes the last first
+    try {
+        app.parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+        ctx.out.Write(Help());
+        return kExitOk;
+    } catch (const CLI::ParseError& e) {
+        const size_t i = chosen();
+        throw UsageError{ParseErrorMessage(e, i < verbs.size() ? verbs[i].first : nullptr,
+                                           i < verbs.size() ? kVerbs[i].usage : "")};
+    }
+    if (!app.remaining().empty())
+        throw UsageError{"lệnh không rõ: " + QuoteArgument(app.remaining().front()) + "; xem lunisol --help"};
+    const size_t i = chosen();
+    if (i == verbs.size()) throw UsageError{"thiếu lệnh; xem lunisol --help"};
+    CLI::App& cmd = *verbs[i].first;
+    if (!cmd.get_prefix_command()) {
+        const std::vector<std::string> extra = cmd.remaining();
+        for (const std::string& a : extra)
+            if (IsOptionLike(a)) throw UsageError{"tùy chọn không rõ: " + QuoteArgument(a)};
+        if (!extra.empty()) throw UsageError{std::string("sai số tham số; cách dùng: ") + kVerbs[i].usage};
+    }
+    return verbs[i].second();
+}
+
 }  // namespace
 
 int RunCli(const std::vector<std::string>& args, const Environment& env, Output& out,
            std::string& err) {
     try {
-        if (args.empty()) throw UsageError{"thiếu lệnh; xem lunisol --help"};
-        const std::string& command = args[0];
-        const std::vector<std::string> rest(args.begin() + 1, args.end());
-        for (const std::string& a : args) {
-            if (a == "--help" || a == "-h") {
-                std::string help = kHelp;
-                help.replace(help.find("%s"), 2, kToolHelp);
-                out.Write(help);
-                return 0;
-            }
-        }
-        if (command == "day") return RunDay(rest, env, out, err);
-        if (command == "month") return RunMonth(rest, env, out, err);
-        if (command == "table") return RunTable(rest, out, err);
-        if (command == "terms") return RunTerms(rest, out, err);
-        if (command == "riseset") return RunRiseSet(rest, out, err);
-        if (command == "solar") return RunSolar(rest, out, err);
-        if (command == "report") return RunReport(rest, env, out, err);
-        if (command == "reminders") return RunReminders(rest, env, out, err);
-        if (command == "napam") return RunNapAm(rest, env, out);
-        if (command == "battrach") return RunBatTrach(rest, out);
-        if (command == "cuudieu") return RunCuuDieu(rest, env, out);
-        if (command == "loban") return RunLoBan(rest, out);
-        if (command == "phases") return RunPhases(rest, out, err);
-        if (command == "sky") return RunSky(rest, out, err);
-        if (command == "biorhythm") return RunBiorhythm(rest, env, out);
-        throw UsageError{"lệnh không rõ: " + QuoteArgument(command) + "; xem lunisol --help"};
+        const Context ctx{env, out, err};
+        return RunVerb(args, ctx);
     } catch (const UsageError& e) {
         err += "lunisol: " + e.message + "\n";
         return kExitUsage;
