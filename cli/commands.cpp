@@ -76,9 +76,6 @@ const char kHelp[] =
     "Mã thoát: 0 thành công; 1 không ghi được kết quả (đĩa đầy, đầu ra bị đóng),\n"
     "thông báo ra stderr; 2 lỗi cú pháp hoặc ngày không có thật, thông báo ra stderr.\n";
 
-constexpr OptionSpec kPlaceOptions[] = {{"lat", true}, {"lon", true}, {"tz", true}};
-constexpr OptionSpec kHistorical{"historical", false};
-
 // The tool's calendar was compared day by day with the official calendar
 // over these years; dates outside them follow the same rules, unverified.
 constexpr int kCheckedFirstYear = 1900;
@@ -151,22 +148,31 @@ VerbRun DeclareDay(CLI::App& cmd, const Context& ctx) {
     };
 }
 
-int RunMonth(const std::vector<std::string>& rest, const Environment& env, Output& out,
-             std::string& err) {
-    const Arguments args(rest, {kPlaceOptions[2], kHistorical});
-    args.ExpectPositionals(0, 1, "lunisol month [YYYY-MM] [--tz Z|--historical]");
-    const ZoneChoice zones = ParseZoneChoice(args);
-    Date today;
-    int hour, minute;
-    LocalNow(env.unixTime, zones.timeZone, today, hour, minute);
-    int year = today.year, month = today.month;
-    if (!args.Positionals().empty()) ParseYearMonth(args.Positionals()[0], year, month);
-    WarnIfUnchecked({year}, err);
-    GridStyle style;
-    style.color = env.terminal;
-    style.today = &today;
-    out.Write(FormatMonthGrid(year, month, zones.ZoneOf(static_cast<int>(JD(1, month, year, 12.0))), style));
-    return 0;
+struct MonthOptions {
+    std::optional<YearMonth> month;
+    std::optional<int> timeZone;
+    bool historical = false;
+};
+
+VerbRun DeclareMonth(CLI::App& cmd, const Context& ctx) {
+    auto o = std::make_shared<MonthOptions>();
+    AddArgument(cmd, "YYYY-MM", o->month, ReadYearMonth(), false);
+    AddTimeZoneOption(cmd, o->timeZone);
+    AddFlag(cmd, "--historical", o->historical);
+    return [o, &ctx] {
+        const ZoneChoice zones = ZoneChoiceOf(o->timeZone, o->historical);
+        Date today;
+        int hour, minute;
+        LocalNow(ctx.env.unixTime, zones.timeZone, today, hour, minute);
+        int year = today.year, month = today.month;
+        if (o->month) year = o->month->year, month = o->month->month;
+        WarnIfUnchecked({year}, ctx.err);
+        GridStyle style;
+        style.color = ctx.env.terminal;
+        style.today = &today;
+        ctx.out.Write(FormatMonthGrid(year, month, zones.ZoneOf(static_cast<int>(JD(1, month, year, 12.0))), style));
+        return kExitOk;
+    };
 }
 
 // Appends n in decimal, at least `width` digits (zero-padded), to text. The
@@ -226,12 +232,16 @@ char* AppendTableLine(char* text, const lunisol::TableDay& d) {
     return text;
 }
 
-int RunTable(const std::vector<std::string>& rest, Output& out, std::string& err) {
-    const Arguments args(rest, {kPlaceOptions[2], kHistorical});
-    args.ExpectPositionals(2, 2, "lunisol table FROM TO [--tz Z|--historical]");
-    const ZoneChoice zones = ParseZoneChoice(args);
-    const Date first = ParseDate(args.Positionals()[0]);
-    const Date last = ParseDate(args.Positionals()[1]);
+struct TableOptions {
+    std::optional<Date> first, last;
+    std::optional<int> timeZone;
+    bool historical = false;
+};
+
+int RunTable(const TableOptions& o, Output& out, std::string& err) {
+    const ZoneChoice zones = ZoneChoiceOf(o.timeZone, o.historical);
+    const Date first = *o.first;
+    const Date last = *o.last;
     const int from = DayNumberOf(first);
     const int to = DayNumberOf(last);
     if (from > to) throw UsageError{"ngày đầu phải không sau ngày cuối"};
@@ -272,54 +282,81 @@ int RunTable(const std::vector<std::string>& rest, Output& out, std::string& err
     return 0;
 }
 
-int RunTerms(const std::vector<std::string>& rest, Output& out, std::string& err) {
-    const Arguments args(rest, {kPlaceOptions[2]});
-    args.ExpectPositionals(1, 1, "lunisol terms YEAR");
-    const int year = ParseInt(args.Positionals()[0], 1, 9999, "năm");
-    tagLUNISOL r{};
-    r.nYear = year;
-    r.dTimeZone = ParsePlace(args).timeZone;
-    WarnIfUnchecked({year}, err);
-    lunisol::ComputeSolarTerms(r);
-    std::string text;
-    for (int i = 0; i < 12; ++i) {
-        const double moments[2] = {r.dTietKhi[i], r.dTrungKhi[i]};
-        const char16_t* names[2] = {g_sTietKhi[i], g_sTrungKhi[i]};
-        for (int k = 0; k < 2; ++k) {
-            const tagSOLARTIME st = JD2ST(moments[k], 0);
-            char when[32];
-            std::snprintf(when, sizeof when, "%04d-%02d-%02d %02d:%02d", st.wYear, st.wMonth,
-                          st.wDay, st.wHour, st.wMinute);
-            text += lv::ToUtf8(names[k]) + "\t" + when + "\n";
+VerbRun DeclareTable(CLI::App& cmd, const Context& ctx) {
+    auto o = std::make_shared<TableOptions>();
+    AddArgument(cmd, "FROM", o->first, ReadDate());
+    AddArgument(cmd, "TO", o->last, ReadDate());
+    AddTimeZoneOption(cmd, o->timeZone);
+    AddFlag(cmd, "--historical", o->historical);
+    return [o, &ctx] { return RunTable(*o, ctx.out, ctx.err); };
+}
+
+struct TermsOptions {
+    std::optional<int> year;
+    std::optional<int> timeZone;
+};
+
+VerbRun DeclareTerms(CLI::App& cmd, const Context& ctx) {
+    auto o = std::make_shared<TermsOptions>();
+    AddArgument(cmd, "YEAR", o->year, ReadInt(1, 9999, "năm"));
+    AddTimeZoneOption(cmd, o->timeZone);
+    return [o, &ctx] {
+        const int year = *o->year;
+        tagLUNISOL r{};
+        r.nYear = year;
+        r.dTimeZone = o->timeZone.value_or(Place{}.timeZone);
+        WarnIfUnchecked({year}, ctx.err);
+        lunisol::ComputeSolarTerms(r);
+        std::string text;
+        for (int i = 0; i < 12; ++i) {
+            const double moments[2] = {r.dTietKhi[i], r.dTrungKhi[i]};
+            const char16_t* names[2] = {g_sTietKhi[i], g_sTrungKhi[i]};
+            for (int k = 0; k < 2; ++k) {
+                const tagSOLARTIME st = JD2ST(moments[k], 0);
+                char when[32];
+                std::snprintf(when, sizeof when, "%04d-%02d-%02d %02d:%02d", st.wYear, st.wMonth,
+                              st.wDay, st.wHour, st.wMinute);
+                text += lv::ToUtf8(names[k]) + "\t" + when + "\n";
+            }
         }
-    }
-    out.Write(text);
-    return 0;
+        ctx.out.Write(text);
+        return kExitOk;
+    };
 }
 
-int RunRiseSet(const std::vector<std::string>& rest, Output& out, std::string& err) {
-    const Arguments args(rest, {kPlaceOptions[0], kPlaceOptions[1], kPlaceOptions[2]});
-    args.ExpectPositionals(1, 1, "lunisol riseset YYYY-MM-DD [--lat V] [--lon K] [--tz Z]");
-    const Date d = ParseDate(args.Positionals()[0]);
-    const Place p = ParsePlace(args);
-    WarnIfUnchecked({d.year}, err);
-    double sunRise, sunSet, moonRise, moonSet;
-    GetRiseSet(d.day, d.month, d.year, p.latitude, p.longitude, p.timeZone, 1, sunRise, sunSet);
-    GetRiseSet(d.day, d.month, d.year, p.latitude, p.longitude, p.timeZone, 2, moonRise, moonSet);
-    out.Write("Mặt trời mọc " + HourText(sunRise) + "\n" + "Mặt trời lặn " + HourText(sunSet) +
-              "\n" + "Mặt trăng mọc " + HourText(moonRise) + "\n" + "Mặt trăng lặn " +
-              HourText(moonSet) + "\n");
-    return 0;
+struct RiseSetOptions {
+    std::optional<Date> date;
+    PlaceOptions place;
+};
+
+VerbRun DeclareRiseSet(CLI::App& cmd, const Context& ctx) {
+    auto o = std::make_shared<RiseSetOptions>();
+    AddArgument(cmd, "YYYY-MM-DD", o->date, ReadDate());
+    AddPlaceOptions(cmd, o->place);
+    return [o, &ctx] {
+        const Date d = *o->date;
+        const Place p = o->place.Get();
+        WarnIfUnchecked({d.year}, ctx.err);
+        double sunRise, sunSet, moonRise, moonSet;
+        GetRiseSet(d.day, d.month, d.year, p.latitude, p.longitude, p.timeZone, 1, sunRise, sunSet);
+        GetRiseSet(d.day, d.month, d.year, p.latitude, p.longitude, p.timeZone, 2, moonRise, moonSet);
+        ctx.out.Write("Mặt trời mọc " + HourText(sunRise) + "\n" + "Mặt trời lặn " + HourText(sunSet) + "\n" +
+                      "Mặt trăng mọc " + HourText(moonRise) + "\n" + "Mặt trăng lặn " + HourText(moonSet) + "\n");
+        return kExitOk;
+    };
 }
 
-int RunSolar(const std::vector<std::string>& rest, Output& out, std::string& err) {
-    const Arguments args(rest, {{"leap", false}, kPlaceOptions[2], kHistorical});
-    args.ExpectPositionals(3, 3, "lunisol solar YEAR MONTH DAY [--leap] [--tz Z|--historical]");
-    const ZoneChoice zones = ParseZoneChoice(args);
-    const int year = ParseInt(args.Positionals()[0], 2, 9998, "năm âm lịch");
-    const int month = ParseInt(args.Positionals()[1], 1, 12, "tháng âm lịch");
-    const int day = ParseInt(args.Positionals()[2], 1, 30, "ngày âm lịch");
-    const bool leap = args.Has("leap");
+struct SolarOptions {
+    std::optional<int> year, month, day;
+    bool leap = false;
+    std::optional<int> timeZone;
+    bool historical = false;
+};
+
+int RunSolar(const SolarOptions& o, Output& out, std::string& err) {
+    const ZoneChoice zones = ZoneChoiceOf(o.timeZone, o.historical);
+    const int year = *o.year, month = *o.month, day = *o.day;
+    const bool leap = o.leap;
     tagLUNISOL r;
     if (!SolarOfLunar(zones, year, month, leap, 1, r)) {
         throw UsageError{"năm âm lịch " + std::to_string(year) + " không có tháng " +
@@ -338,12 +375,27 @@ int RunSolar(const std::vector<std::string>& rest, Output& out, std::string& err
     return 0;
 }
 
-int RunReport(const std::vector<std::string>& rest, const Environment& env, Output& out, std::string& err) {
-    const Arguments args(rest, {{"text", false}, {"data", true}});
-    args.ExpectPositionals(1, 1, "lunisol report YYYY-MM-DD [--text] [--data DIR]");
-    const Date d = ParseDate(args.Positionals()[0]);
-    const std::string dataDir = args.Value("data", env.dataDir);
-    if (args.Has("data") && dataDir.empty()) throw UsageError{"--data cần tên một thư mục"};
+VerbRun DeclareSolar(CLI::App& cmd, const Context& ctx) {
+    auto o = std::make_shared<SolarOptions>();
+    AddArgument(cmd, "YEAR", o->year, ReadInt(2, 9998, "năm âm lịch"));
+    AddArgument(cmd, "MONTH", o->month, ReadInt(1, 12, "tháng âm lịch"));
+    AddArgument(cmd, "DAY", o->day, ReadInt(1, 30, "ngày âm lịch"));
+    AddFlag(cmd, "--leap", o->leap);
+    AddTimeZoneOption(cmd, o->timeZone);
+    AddFlag(cmd, "--historical", o->historical);
+    return [o, &ctx] { return RunSolar(*o, ctx.out, ctx.err); };
+}
+
+struct ReportOptions {
+    std::optional<Date> date;
+    bool text = false;
+    std::optional<std::string> dataDir;
+};
+
+int RunReport(const ReportOptions& o, const Environment& env, Output& out, std::string& err) {
+    const Date d = *o.date;
+    const std::string dataDir = o.dataDir.value_or(env.dataDir);
+    if (o.dataDir && dataDir.empty()) throw UsageError{"--data cần tên một thư mục"};
     CheckDataDir(dataDir);
     tagLUNISOL r{};
     r.nYear = d.year;
@@ -362,58 +414,16 @@ int RunReport(const std::vector<std::string>& rest, const Environment& env, Outp
         LoadStarFile(dataDir, name, facts, *list, err);
     }
     const std::u16string html = almanac::FormatAlmanacReport(r, good, bad);
-    out.Write(lv::ToUtf8(args.Has("text") ? almanac::ReportToText(html) : html) + "\n");
+    out.Write(lv::ToUtf8(o.text ? almanac::ReportToText(html) : html) + "\n");
     return 0;
 }
 
-// A verb still reading its arguments itself: its subcommand passes them on.
-template <typename Run>
-VerbRun Legacy(CLI::App& cmd, Run run) {
-    cmd.prefix_command();
-    return [&cmd, run] { return run(cmd.remaining()); };
-}
-
-VerbRun DeclareMonth(CLI::App& cmd, const Context& ctx) {
-    return Legacy(cmd, [&ctx](const std::vector<std::string>& rest) { return RunMonth(rest, ctx.env, ctx.out, ctx.err); });
-}
-VerbRun DeclareTable(CLI::App& cmd, const Context& ctx) {
-    return Legacy(cmd, [&ctx](const std::vector<std::string>& rest) { return RunTable(rest, ctx.out, ctx.err); });
-}
-VerbRun DeclareTerms(CLI::App& cmd, const Context& ctx) {
-    return Legacy(cmd, [&ctx](const std::vector<std::string>& rest) { return RunTerms(rest, ctx.out, ctx.err); });
-}
-VerbRun DeclareRiseSet(CLI::App& cmd, const Context& ctx) {
-    return Legacy(cmd, [&ctx](const std::vector<std::string>& rest) { return RunRiseSet(rest, ctx.out, ctx.err); });
-}
-VerbRun DeclareSolar(CLI::App& cmd, const Context& ctx) {
-    return Legacy(cmd, [&ctx](const std::vector<std::string>& rest) { return RunSolar(rest, ctx.out, ctx.err); });
-}
 VerbRun DeclareReport(CLI::App& cmd, const Context& ctx) {
-    return Legacy(cmd, [&ctx](const std::vector<std::string>& rest) { return RunReport(rest, ctx.env, ctx.out, ctx.err); });
-}
-VerbRun DeclareReminders(CLI::App& cmd, const Context& ctx) {
-    return Legacy(cmd, [&ctx](const std::vector<std::string>& rest) { return RunReminders(rest, ctx.env, ctx.out, ctx.err); });
-}
-VerbRun DeclareNapAm(CLI::App& cmd, const Context& ctx) {
-    return Legacy(cmd, [&ctx](const std::vector<std::string>& rest) { return RunNapAm(rest, ctx.env, ctx.out); });
-}
-VerbRun DeclareBatTrach(CLI::App& cmd, const Context& ctx) {
-    return Legacy(cmd, [&ctx](const std::vector<std::string>& rest) { return RunBatTrach(rest, ctx.out); });
-}
-VerbRun DeclareCuuDieu(CLI::App& cmd, const Context& ctx) {
-    return Legacy(cmd, [&ctx](const std::vector<std::string>& rest) { return RunCuuDieu(rest, ctx.env, ctx.out); });
-}
-VerbRun DeclareLoBan(CLI::App& cmd, const Context& ctx) {
-    return Legacy(cmd, [&ctx](const std::vector<std::string>& rest) { return RunLoBan(rest, ctx.out); });
-}
-VerbRun DeclarePhases(CLI::App& cmd, const Context& ctx) {
-    return Legacy(cmd, [&ctx](const std::vector<std::string>& rest) { return RunPhases(rest, ctx.out, ctx.err); });
-}
-VerbRun DeclareSky(CLI::App& cmd, const Context& ctx) {
-    return Legacy(cmd, [&ctx](const std::vector<std::string>& rest) { return RunSky(rest, ctx.out, ctx.err); });
-}
-VerbRun DeclareBiorhythm(CLI::App& cmd, const Context& ctx) {
-    return Legacy(cmd, [&ctx](const std::vector<std::string>& rest) { return RunBiorhythm(rest, ctx.env, ctx.out); });
+    auto o = std::make_shared<ReportOptions>();
+    AddArgument(cmd, "YYYY-MM-DD", o->date, ReadDate());
+    AddFlag(cmd, "--text", o->text);
+    AddOption(cmd, "--data", o->dataDir, ReadText(), "DIR");
+    return [o, &ctx] { return RunReport(*o, ctx.env, ctx.out, ctx.err); };
 }
 
 // The verbs. A new verb is a Declare function (see verb.h) and a line here;
@@ -497,13 +507,10 @@ int RunVerb(const std::vector<std::string>& args, const Context& ctx) {
         throw UsageError{"lệnh không rõ: " + QuoteArgument(app.remaining().front()) + "; xem lunisol --help"};
     const size_t i = chosen();
     if (i == verbs.size()) throw UsageError{"thiếu lệnh; xem lunisol --help"};
-    CLI::App& cmd = *verbs[i].first;
-    if (!cmd.get_prefix_command()) {
-        const std::vector<std::string> extra = cmd.remaining();
-        for (const std::string& a : extra)
-            if (IsOptionLike(a)) throw UsageError{"tùy chọn không rõ: " + QuoteArgument(a)};
-        if (!extra.empty()) throw UsageError{std::string("sai số tham số; cách dùng: ") + kVerbs[i].usage};
-    }
+    const std::vector<std::string> extra = verbs[i].first->remaining();
+    for (const std::string& a : extra)
+        if (IsOptionLike(a)) throw UsageError{"tùy chọn không rõ: " + QuoteArgument(a)};
+    if (!extra.empty()) throw UsageError{std::string("sai số tham số; cách dùng: ") + kVerbs[i].usage};
     return verbs[i].second();
 }
 

@@ -356,7 +356,7 @@ TEST(Cli, ReportRefusesDataItCannotRead) {
     };
     const Case cases[] = {
         {{"report", "2007-01-10", "--data", ""}, "--data cần tên một thư mục"},
-        {{"report", "2007-01-10", "--data="}, "--data cần tên một thư mục"},
+        {{"report", "2007-01-10", "--data="}, "tùy chọn --data cần một giá trị"},
         {{"report", "2007-01-10"}, "thư mục dữ liệu không được để trống"},
         {{"report", "2007-01-10", "--data", plain + "/nowhere"}, "không có thư mục dữ liệu"},
         {{"report", "2007-01-10", "--data", plain}, plain + " không phải là thư mục"},
