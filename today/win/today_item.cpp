@@ -191,6 +191,14 @@ LRESULT CALLBACK TodayItemWndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
             return 0;
         case WM_ERASEBKGND:
             return 1;
+        case WM_PRINTCLIENT: {
+            RECT client;
+            ::GetClientRect(hwnd, &client);
+            SYSTEMTIME now;
+            ::GetLocalTime(&now);
+            PaintItemInto(reinterpret_cast<HDC>(wp), client, hwnd, g_bSelected != 0, now);
+            return 0;
+        }
         case WM_COMMAND:
             OnCommand(hwnd, LOWORD(wp));
             return 0;

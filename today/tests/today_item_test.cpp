@@ -1,0 +1,475 @@
+// The built VantorToday.dll, loaded as the Today screen loads it and
+// driven through its two exports and the item messages, with this test as
+// the Today screen (answering the colour and watermark queries). The
+// device's drive is a temporary folder (SystemDrive), the program's folder
+// a temporary folder holding a stand-in program.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "dib_canvas.h"
+#include "today_item.h"
+
+namespace {
+
+constexpr COLORREF kHostText = 0x102030;
+constexpr COLORREF kHostHighlight = 0x804000;
+constexpr COLORREF kHostHighlightText = 0xF0F0F0;
+constexpr COLORREF kHostBackground = 0xE8F4FF;
+constexpr wchar_t kItemKey[] = L"Software\\Microsoft\\Today\\Items\\VantorToday";
+constexpr wchar_t kSharedKey[] = L"Software\\VantorSoft\\LichVantor";
+
+LRESULT CALLBACK HostProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == TODAYM_GETCOLOR) {
+        switch (wp) {
+            case TODAYCOLOR_TEXT:
+                return kHostText;
+            case TODAYCOLOR_HIGHLIGHT:
+                return kHostHighlight;
+            case TODAYCOLOR_HIGHLIGHTEDTEXT:
+                return kHostHighlightText;
+            default:
+                return 0;
+        }
+    }
+    if (msg == TODAYM_DRAWWATERMARK) {
+        const auto* info = reinterpret_cast<const TODAYDRAWWATERMARKINFO*>(lp);
+        HBRUSH brush = ::CreateSolidBrush(kHostBackground);
+        ::FillRect(info->hdc, &info->rc, brush);
+        ::DeleteObject(brush);
+        return 1;
+    }
+    return ::DefWindowProcW(hwnd, msg, wp, lp);
+}
+
+std::wstring TempFolder(const wchar_t* name) {
+    wchar_t temp[MAX_PATH];
+    ::GetTempPathW(MAX_PATH, temp);
+    return std::wstring(temp) + name;
+}
+
+std::wstring ExeFolder() {
+    wchar_t path[MAX_PATH];
+    ::GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::wstring p(path);
+    return p.substr(0, p.find_last_of(L'\\'));
+}
+
+void SetDword(HKEY root, const wchar_t* key, const wchar_t* name, DWORD value) {
+    HKEY k;
+    ASSERT_EQ(::RegCreateKeyExW(root, key, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &k, nullptr), ERROR_SUCCESS);
+    ::RegSetValueExW(k, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value);
+    ::RegCloseKey(k);
+}
+
+bool GetDword(HKEY root, const wchar_t* key, const wchar_t* name, DWORD& value) {
+    DWORD size = sizeof value;
+    return ::RegGetValueW(root, key, name, RRF_RT_REG_DWORD, nullptr, &value, &size) == ERROR_SUCCESS;
+}
+
+void PutLe16(std::vector<uint8_t>& b, size_t at, uint16_t v) {
+    b[at] = static_cast<uint8_t>(v & 0xFF);
+    b[at + 1] = static_cast<uint8_t>(v >> 8);
+}
+
+// One reminder record of lichnhan.dat: day, month, solar, no alarm.
+std::vector<uint8_t> SolarReminder(int day, int month, const wchar_t* title) {
+    std::vector<uint8_t> r(1428, 0);
+    PutLe16(r, 4, static_cast<uint16_t>(day));
+    PutLe16(r, 6, static_cast<uint16_t>(month));
+    PutLe16(r, 8, 4);
+    r[10] = 1;
+    PutLe16(r, 18, 15);
+    for (size_t i = 0; title[i] && i < 99; ++i) PutLe16(r, 28 + 2 * i, static_cast<uint16_t>(title[i]));
+    return r;
+}
+
+class TodayItemTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        drive_ = TempFolder(L"lv_today_item_drive");
+        install_ = TempFolder(L"lv_today_item_install");
+        ::CreateDirectoryW(drive_.c_str(), nullptr);
+        ::CreateDirectoryW((drive_ + L"\\My Documents").c_str(), nullptr);
+        ::CreateDirectoryW((drive_ + L"\\My Documents\\LichVantor").c_str(), nullptr);
+        ::DeleteFileW(ReminderFile().c_str());
+        ::DeleteFileW((drive_ + L"\\My Documents\\user.dat").c_str());
+        ::CreateDirectoryW(install_.c_str(), nullptr);
+        ::CopyFileW((ExeFolder() + L"\\" TODAY_START_PROBE_EXE).c_str(), (install_ + L"\\LichVantor.exe").c_str(),
+                    FALSE);
+        ::SetEnvironmentVariableW(L"SystemDrive", drive_.c_str());
+        ::RegDeleteTreeW(HKEY_LOCAL_MACHINE, kItemKey);
+        HKEY k;
+        ASSERT_EQ(::RegCreateKeyExW(HKEY_CURRENT_USER, kSharedKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &k, nullptr),
+                  ERROR_SUCCESS);
+        ::RegSetValueExW(k, L"InstallDir", 0, REG_SZ, reinterpret_cast<const BYTE*>(install_.c_str()),
+                         static_cast<DWORD>((install_.size() + 1) * sizeof(wchar_t)));
+        ::RegCloseKey(k);
+
+        WNDCLASSW wc{};
+        wc.lpfnWndProc = HostProc;
+        wc.hInstance = ::GetModuleHandleW(nullptr);
+        wc.lpszClassName = L"TodayItemTestHost";
+        ::RegisterClassW(&wc);
+        host_ = ::CreateWindowExW(0, wc.lpszClassName, L"Today", WS_POPUP | WS_VISIBLE, 0, 0, 240, 320, nullptr,
+                                  nullptr, wc.hInstance, nullptr);
+        ASSERT_NE(host_, nullptr);
+        HDC screen = ::GetDC(nullptr);
+        dpi_ = ::GetDeviceCaps(screen, LOGPIXELSX);
+        ::ReleaseDC(nullptr, screen);
+    }
+    void TearDown() override {
+        Unload();
+        ::DestroyWindow(host_);
+        ::RegDeleteTreeW(HKEY_LOCAL_MACHINE, kItemKey);
+        ::SetEnvironmentVariableW(L"SystemDrive", nullptr);
+        ::DeleteFileW(ReminderFile().c_str());
+        ::DeleteFileW((drive_ + L"\\My Documents\\user.dat").c_str());
+        ::DeleteFileW((install_ + L"\\LichVantor.exe").c_str());
+    }
+
+    std::wstring ReminderFile() const { return drive_ + L"\\My Documents\\LichVantor\\lichnhan.dat"; }
+    int Scale(int n) const { return (n * dpi_ + 48) / 96; }
+
+    // Registers the item with these flags (no key at all for ~0u) and loads
+    // the library, which reads its settings on load.
+    void Load(DWORD showFlags) {
+        if (showFlags != ~0u) SetDword(HKEY_LOCAL_MACHINE, kItemKey, L"ShowFlags", showFlags);
+        dll_ = ::LoadLibraryW((ExeFolder() + L"\\VantorToday.dll").c_str());
+        ASSERT_NE(dll_, nullptr);
+        init_ = reinterpret_cast<PFNCUSTOMINITIALIZEITEM>(
+            reinterpret_cast<void*>(::GetProcAddress(dll_, MAKEINTRESOURCEA(kTodayInitializeOrdinal))));
+        options_ = reinterpret_cast<PFNCUSTOMOPTIONSDLGPROC>(
+            reinterpret_cast<void*>(::GetProcAddress(dll_, MAKEINTRESOURCEA(kTodayOptionsOrdinal))));
+        ASSERT_NE(init_, nullptr);
+        ASSERT_NE(options_, nullptr);
+    }
+    void Create() {
+        item_ = TODAYLISTITEM{};
+        item_.fEnabled = TRUE;
+        hwnd_ = init_(&item_, host_);
+        ASSERT_NE(hwnd_, nullptr);
+    }
+    // Asks the height as the Today screen does and sizes the window to it.
+    LRESULT Query() {
+        const LRESULT changed = ::SendMessageW(hwnd_, WM_TODAYCUSTOM_QUERYREFRESHCACHE, reinterpret_cast<WPARAM>(&item_), 0);
+        ::MoveWindow(hwnd_, 0, 0, 240, static_cast<int>(item_.cyp), FALSE);
+        return changed;
+    }
+    void Unload() {
+        if (hwnd_) ::DestroyWindow(hwnd_);
+        hwnd_ = nullptr;
+        if (dll_) ::FreeLibrary(dll_);
+        dll_ = nullptr;
+    }
+    void WriteReminders(const std::vector<std::vector<uint8_t>>& records) {
+        std::ofstream f(ReminderFile().c_str(), std::ios::binary | std::ios::trunc);
+        for (const auto& r : records) f.write(reinterpret_cast<const char*>(r.data()), static_cast<std::streamsize>(r.size()));
+    }
+    std::vector<std::vector<uint8_t>> TodayReminders(int n) {
+        SYSTEMTIME now;
+        ::GetLocalTime(&now);
+        std::vector<std::vector<uint8_t>> records;
+        for (int i = 0; i < n; ++i) records.push_back(SolarReminder(now.wDay, now.wMonth, L"Nhắc việc"));
+        return records;
+    }
+    DWORD StoredFlags() {
+        DWORD v = 0xDEAD;
+        EXPECT_TRUE(GetDword(HKEY_LOCAL_MACHINE, kItemKey, L"ShowFlags", v));
+        return v;
+    }
+
+    std::wstring drive_, install_;
+    HWND host_ = nullptr;
+    HWND hwnd_ = nullptr;
+    HMODULE dll_ = nullptr;
+    PFNCUSTOMINITIALIZEITEM init_ = nullptr;
+    PFNCUSTOMOPTIONSDLGPROC options_ = nullptr;
+    TODAYLISTITEM item_{};
+    int dpi_ = 96;
+};
+
+// Exported by ordinal only, and importing nothing but what Windows itself
+// gives: no shell library, no calendar engine, nothing of the program.
+TEST_F(TodayItemTest, ExportsByOrdinalAndLinksOnlyTheSystem) {
+    Load(0);
+    EXPECT_EQ(::GetProcAddress(dll_, "InitializeCustomItem"), nullptr);
+    EXPECT_EQ(::GetProcAddress(dll_, "CustomItemOptionsDlgProc"), nullptr);
+    const auto* base = reinterpret_cast<const uint8_t*>(dll_);
+    const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
+    const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
+    const IMAGE_DATA_DIRECTORY& dir = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+    ASSERT_NE(dir.VirtualAddress, 0u);
+    std::vector<std::string> imported;
+    for (const auto* d = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(base + dir.VirtualAddress); d->Name; ++d) {
+        std::string name(reinterpret_cast<const char*>(base + d->Name));
+        std::transform(name.begin(), name.end(), name.begin(), [](char c) { return static_cast<char>(::tolower(c)); });
+        imported.push_back(name);
+    }
+    const std::vector<std::string> allowed = {"kernel32.dll", "user32.dll", "gdi32.dll",
+                                              "advapi32.dll", "comctl32.dll", "msvcrt.dll"};
+    EXPECT_FALSE(imported.empty());
+    for (const std::string& name : imported) {
+        EXPECT_NE(std::find(allowed.begin(), allowed.end(), name), allowed.end()) << name;
+    }
+}
+
+TEST_F(TodayItemTest, DisabledItemShowsNothingAndTheCreatedOneIsPublished) {
+    Load(0);
+    TODAYLISTITEM disabled{};
+    disabled.fEnabled = FALSE;
+    EXPECT_EQ(init_(&disabled, host_), nullptr);
+    Create();
+    wchar_t cls[32] = {};
+    ::GetClassNameW(hwnd_, cls, 32);
+    EXPECT_STREQ(cls, L"VantorToday");
+    EXPECT_EQ(::GetParent(hwnd_), host_);
+    DWORD published = 0;
+    ASSERT_TRUE(GetDword(HKEY_CURRENT_USER, kSharedKey, L"VantorToday", published));
+    EXPECT_EQ(published, static_cast<DWORD>(reinterpret_cast<ULONG_PTR>(hwnd_)));
+}
+
+// The item's height (design pixels) by mode, lunar line, reminder lines and
+// profile line.
+TEST_F(TodayItemTest, HeightByModeAndLines) {
+    struct Case {
+        DWORD flags;
+        int reminders;  // matching reminders in the file
+        int height;
+    } const cases[] = {
+        {0x000, 0, 20},  {0x010, 0, 26},       {0x011, 0, 40},      {0x012, 0, 90},      {0x013, 0, 50},
+        {0x133, 3, 50},  {0x020, 3, 20 + 45},  {0x030, 7, 26 + 75}, {0x031, 2, 40 + 30}, {0x100, 0, 40},
+        {0x132, 1, 90 + 15 + 20}, {0x012, 4, 90},  // reminders hidden: no lines counted
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "flags 0x" << std::hex << c.flags << std::dec << ", " << c.reminders
+                                        << " reminders");
+        WriteReminders(TodayReminders(c.reminders));
+        Load(c.flags);
+        Create();
+        EXPECT_EQ(Query(), 1);
+        EXPECT_EQ(static_cast<int>(item_.cyp), Scale(c.height));
+        EXPECT_EQ(Query(), 0);  // unchanged
+        Unload();
+    }
+}
+
+// The program's notice after a save: the lines are read again at once.
+TEST_F(TodayItemTest, ChangeNoticeReloadsTheReminderLines) {
+    WriteReminders({});
+    Load(0x020);
+    Create();
+    Query();
+    EXPECT_EQ(static_cast<int>(item_.cyp), Scale(20));
+    WriteReminders(TodayReminders(2));
+    EXPECT_EQ(Query(), 0);  // not before the notice
+    ::SendMessageW(hwnd_, ::RegisterWindowMessageW(L"VT_LICHNHAN_CHANGE"), 0, 0);
+    EXPECT_EQ(Query(), 1);
+    EXPECT_EQ(static_cast<int>(item_.cyp), Scale(20 + 30));
+}
+
+// Every display command of the context menu stores the settings at once.
+TEST_F(TodayItemTest, ContextMenuCommandsWriteTheSettings) {
+    Load(0x2F1);
+    Create();
+    struct Step {
+        WPARAM command;
+        DWORD flags;
+    } const steps[] = {
+        {40011, 0x2F2}, {40009, 0x2F0}, {40019, 0x2F3}, {40010, 0x2F1}, {40013, 0x2E1},
+        {40014, 0x2C1}, {40015, 0x281}, {40016, 0x201}, {40013, 0x211}, {40007, 0x211},
+    };
+    for (const Step& s : steps) {
+        ::SendMessageW(hwnd_, WM_COMMAND, s.command, 0);
+        EXPECT_EQ(StoredFlags(), s.flags) << s.command;
+    }
+    // Every value is written, with the defaults it was read with.
+    DWORD sunday = 0, other = 0;
+    EXPECT_TRUE(GetDword(HKEY_LOCAL_MACHINE, kItemKey, L"SundayColor", sunday));
+    EXPECT_TRUE(GetDword(HKEY_LOCAL_MACHINE, kItemKey, L"OrtherColor", other));
+    EXPECT_EQ(sunday, 0x0000FFu);
+    EXPECT_EQ(other, 0x808080u);
+    // The new mode shows in the next height.
+    ::SendMessageW(hwnd_, WM_COMMAND, 40011, 0);
+    Query();
+    EXPECT_EQ(static_cast<int>(item_.cyp), Scale(90));
+}
+
+// Without the item key the commands store nothing (the key is the
+// platform's registration, never made by the item).
+TEST_F(TodayItemTest, WithoutTheKeyNothingIsStored) {
+    Load(~0u);
+    Create();
+    Query();
+    EXPECT_EQ(static_cast<int>(item_.cyp), Scale(26));  // lunar line and reminders shown, no lines
+    ::SendMessageW(hwnd_, WM_COMMAND, 40010, 0);
+    HKEY k;
+    EXPECT_NE(::RegOpenKeyExW(HKEY_LOCAL_MACHINE, kItemKey, 0, KEY_READ, &k), ERROR_SUCCESS);
+}
+
+class StartWatch {
+public:
+    explicit StartWatch(const wchar_t* program)
+        : event_(::CreateEventW(nullptr, TRUE, FALSE, (std::wstring(L"LvTodayStarted_") + program).c_str())) {}
+    ~StartWatch() { ::CloseHandle(event_); }
+    bool Started(DWORD ms) const { return ::WaitForSingleObject(event_, ms) == WAIT_OBJECT_0; }
+    void Reset() const { ::ResetEvent(event_); }
+
+private:
+    HANDLE event_;
+};
+
+// A tap in the top-left 26x26 design pixels (the icon) starts the program;
+// the action key too; a tap elsewhere below the top row starts nothing.
+TEST_F(TodayItemTest, IconTapAndActionStartTheProgram) {
+    Load(0x010);
+    Create();
+    Query();
+    StartWatch program(L"LichVantor.exe");
+    const auto tap = [&](int x, int y) {
+        ::SendMessageW(hwnd_, WM_LBUTTONUP, 0, MAKELPARAM(Scale(x), Scale(y)));
+    };
+    tap(60, 20);
+    tap(26, 30);
+    EXPECT_FALSE(program.Started(1000));
+    tap(10, 10);
+    EXPECT_TRUE(program.Started(10000));
+    program.Reset();
+    tap(26, 25);
+    EXPECT_TRUE(program.Started(10000));
+    program.Reset();
+    ::SendMessageW(hwnd_, WM_TODAYCUSTOM_ACTION, 0, 0);
+    EXPECT_TRUE(program.Started(10000));
+}
+
+// Drawn with the Today screen's colours: its background (watermark) and
+// text colour; Sundays of the month grid in red (the default marker); a
+// selected item on the highlight colour.
+TEST_F(TodayItemTest, PaintsWithTheTodayScreensColours) {
+    SetDword(HKEY_LOCAL_MACHINE, kItemKey, L"NormalColor", 0x01000000);
+    SetDword(HKEY_LOCAL_MACHINE, kItemKey, L"SundayColor", 0x01000000);
+    Load(0x012);
+    Create();
+    Query();
+    {
+        DibCanvas canvas(hwnd_);
+        const RECT all{0, 0, canvas.Width(), canvas.Height()};
+        EXPECT_GT(canvas.Count(all, kHostBackground), canvas.Width() * canvas.Height() / 2);
+        EXPECT_GT(canvas.Count(all, kHostText), 20);
+        // Column 6 (Sunday) of the grid.
+        const RECT sundays{Scale(6 * 30 + 26), Scale(26), Scale(6 * 30 + 56), Scale(90)};
+        EXPECT_GT(canvas.Count(sundays, 0x0000FF), 10);
+        EXPECT_EQ(canvas.Count(all, kHostHighlight), 0);
+    }
+    ::SendMessageW(hwnd_, WM_TODAYCUSTOM_RECEIVEDSELECTION, 0, 0);
+    {
+        DibCanvas canvas(hwnd_);
+        const RECT all{0, 0, canvas.Width(), canvas.Height()};
+        EXPECT_GT(canvas.Count(all, kHostHighlight), canvas.Width() * canvas.Height() / 2);
+        EXPECT_GT(canvas.Count(all, kHostHighlightText), 20);
+        EXPECT_EQ(canvas.Count(all, kHostBackground), 0);
+    }
+}
+
+bool Shown(HWND page) { return (::GetWindowLongW(page, GWL_STYLE) & WS_VISIBLE) != 0; }
+
+// The page holding `control` (and not `absent`: 1030 is on two pages).
+HWND FindPage(HWND dlg, int control, int absent = 0) {
+    HWND tab = ::GetDlgItem(dlg, 1006);
+    for (HWND child = ::GetWindow(tab, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        if (::GetDlgItem(child, control) && !(absent && ::GetDlgItem(child, absent))) return child;
+    }
+    return nullptr;
+}
+
+// The options: the pages show the settings and the record, Done writes
+// both; the time box governs the seconds box.
+TEST_F(TodayItemTest, OptionsDialogRoundTrip) {
+    Load(0x0F1);
+    Create();
+    HWND dlg = ::CreateDialogParamW(dll_, MAKEINTRESOURCEW(kTodayOptionsDialog), host_, options_,
+                                    reinterpret_cast<LPARAM>(&item_));
+    ASSERT_NE(dlg, nullptr);
+    ::ShowWindow(dlg, SW_SHOW);
+    HWND tab = ::GetDlgItem(dlg, 1006);
+    ASSERT_EQ(TabCtrl_GetItemCount(tab), 4);
+    HWND display = FindPage(dlg, 1012);
+    HWND info = FindPage(dlg, 1033);
+    HWND format = FindPage(dlg, 1021);
+    ASSERT_TRUE(display && info && format);
+    EXPECT_FALSE(Shown(display));
+    HWND general = FindPage(dlg, 1030, 1033);
+    ASSERT_NE(general, nullptr);
+    EXPECT_TRUE(Shown(general));  // "Tổng hợp" first
+    EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(general, 1030)));
+    EXPECT_EQ(::SendDlgItemMessageW(display, 1012, CB_GETCURSEL, 0, 0), 1);
+    EXPECT_EQ(::IsDlgButtonChecked(display, 1001), BST_CHECKED);
+    EXPECT_EQ(::IsDlgButtonChecked(display, 1006), BST_CHECKED);
+    EXPECT_EQ(::IsDlgButtonChecked(display, 1007), BST_UNCHECKED);
+
+    // The display tab.
+    TabCtrl_SetCurSel(tab, 2);
+    NMHDR nm{tab, 1006, static_cast<UINT>(TCN_SELCHANGE)};
+    ::SendMessageW(dlg, WM_NOTIFY, 1006, reinterpret_cast<LPARAM>(&nm));
+    EXPECT_TRUE(Shown(display));
+    EXPECT_FALSE(Shown(info));
+    EXPECT_FALSE(Shown(general));
+
+    // Time off with the lunar line off: the lunar line comes back on and
+    // seconds are disabled.
+    ::CheckDlgButton(display, 1001, BST_UNCHECKED);
+    ::SendMessageW(::GetDlgItem(display, 1002), BM_CLICK, 0, 0);
+    EXPECT_EQ(::IsDlgButtonChecked(display, 1002), BST_UNCHECKED);
+    EXPECT_EQ(::IsDlgButtonChecked(display, 1001), BST_CHECKED);
+    EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(display, 1006)));
+    ::SendMessageW(::GetDlgItem(display, 1002), BM_CLICK, 0, 0);
+    EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(display, 1006)));
+    ::SendMessageW(::GetDlgItem(display, 1002), BM_CLICK, 0, 0);
+
+    ::CheckDlgButton(display, 1007, BST_CHECKED);
+    ::SendDlgItemMessageW(display, 1012, CB_SETCURSEL, 2, 0);
+    ::SendDlgItemMessageW(format, 1023, CB_SETCURSEL, 3, 0);
+    ::SetDlgItemTextW(info, 1030, L"Trần Thị Bình");
+    ::CheckDlgButton(info, 1035, BST_CHECKED);
+    SYSTEMTIME birth{1990, 9, 0, 2, 0, 0, 0, 0};
+    ::SendDlgItemMessageW(info, 1033, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&birth));
+    ::SendMessageW(dlg, WM_COMMAND, IDOK, 0);
+    ::DestroyWindow(dlg);
+
+    // 0x0F1 less the time (unchecked above), profile on, month mode. The
+    // seconds box is disabled but stays checked, and is stored as it shows.
+    EXPECT_EQ(StoredFlags(), 0x1B2u);
+    BYTE sizes[2] = {};
+    DWORD n = sizeof sizes;
+    ASSERT_EQ(::RegGetValueW(HKEY_LOCAL_MACHINE, kItemKey, L"FontSize", RRF_RT_REG_BINARY, nullptr, sizes, &n),
+              ERROR_SUCCESS);
+    EXPECT_EQ(sizes[1], 3);
+
+    std::ifstream f((drive_ + L"\\My Documents\\user.dat").c_str(), std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(bytes.size(), 958u);
+    const std::wstring name = L"Trần Thị Bình";
+    for (size_t i = 0; i < name.size(); ++i) {
+        EXPECT_EQ(bytes[2 * i] | (bytes[2 * i + 1] << 8), name[i]) << i;
+    }
+    EXPECT_EQ(bytes[940] | (bytes[941] << 8), 1990);
+    EXPECT_EQ(bytes[942], 9);
+    EXPECT_EQ(bytes[946], 2);
+    EXPECT_EQ(bytes[956], 1);
+
+    // Read back after the library is loaded again.
+    Unload();
+    Load(~0u);
+    Create();
+    Query();
+    EXPECT_EQ(static_cast<int>(item_.cyp), Scale(90 + 20));
+}
+
+}  // namespace
