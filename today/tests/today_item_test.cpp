@@ -9,6 +9,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <utility>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -470,6 +471,103 @@ TEST_F(TodayItemTest, OptionsDialogRoundTrip) {
     Create();
     Query();
     EXPECT_EQ(static_cast<int>(item_.cyp), Scale(90 + 20));
+}
+
+// The colour dialog, driven from inside its modal loop: a tap selects the
+// cell under it, "Chọn" takes its colour, "Mặc định" the default marker; a
+// tap below the eighth row selects nothing "Chọn" takes; the selection is
+// kept between openings.
+struct ColourScript {
+    std::vector<std::pair<int, int>> taps;  // client points
+    int button;                             // IDOK, 1028 or IDCANCEL
+    bool ran;
+};
+ColourScript* g_script = nullptr;
+
+void CALLBACK DriveColourDialog(HWND, UINT, UINT_PTR id, DWORD) {
+    HWND dlg = ::FindWindowW(L"#32770", L"Color");
+    if (!dlg || !g_script || g_script->ran) return;
+    ::KillTimer(nullptr, id);
+    g_script->ran = true;
+    for (const auto& t : g_script->taps) ::SendMessageW(dlg, WM_LBUTTONUP, 0, MAKELPARAM(t.first, t.second));
+    ::SendMessageW(dlg, WM_COMMAND, static_cast<WPARAM>(g_script->button), 0);
+}
+
+void RunColourDialog(HWND format, int button, ColourScript script) {
+    g_script = &script;
+    ::SetTimer(nullptr, 0, 50, DriveColourDialog);
+    ::SendMessageW(format, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
+                   reinterpret_cast<LPARAM>(::GetDlgItem(format, button)));
+    g_script = nullptr;
+    ASSERT_TRUE(script.ran);
+}
+
+TEST_F(TodayItemTest, ColourDialogPicksFromThePalette) {
+    Load(0x012);
+    Create();
+    HWND dlg = ::CreateDialogParamW(dll_, MAKEINTRESOURCEW(kTodayOptionsDialog), host_, options_, 0);
+    ASSERT_NE(dlg, nullptr);
+    HWND format = FindPage(dlg, 1021);
+    ASSERT_NE(format, nullptr);
+    const auto cell = [this](int row, int column) { return std::make_pair(Scale(column * 30 + 15), Scale(row * 16 + 8)); };
+    // Row 2, column 2: cell 14, 0x008000.
+    RunColourDialog(format, 1025, {{cell(2, 2)}, IDOK, false});
+    // A tap right of the sixth column lands on the next row: row 0 + one
+    // row, column 0: cell 6, 0x80FFFF.
+    RunColourDialog(format, 1026, {{{Scale(6 * 30 + 5), Scale(8)}}, IDOK, false});
+    // "Mặc định" for the normal colour.
+    RunColourDialog(format, 1024, {{}, 1028, false});
+    // Below the eighth row: "Chọn" ignores the cell.
+    RunColourDialog(format, 1022, {{cell(8, 1)}, IDOK, false});
+    // The selection is kept: "Chọn" alone takes cell 49 again, so nothing;
+    // then a tap at cell 47 (white) and "Bỏ qua" changes nothing either.
+    RunColourDialog(format, 1022, {{}, IDOK, false});
+    RunColourDialog(format, 1022, {{cell(7, 5)}, IDCANCEL, false});
+    ::SendMessageW(dlg, WM_COMMAND, IDOK, 0);
+    ::DestroyWindow(dlg);
+    DWORD sunday = 0, other = 0, normal = 0, task = 0;
+    ASSERT_TRUE(GetDword(HKEY_LOCAL_MACHINE, kItemKey, L"SundayColor", sunday));
+    ASSERT_TRUE(GetDword(HKEY_LOCAL_MACHINE, kItemKey, L"OrtherColor", other));
+    ASSERT_TRUE(GetDword(HKEY_LOCAL_MACHINE, kItemKey, L"NormalColor", normal));
+    ASSERT_TRUE(GetDword(HKEY_LOCAL_MACHINE, kItemKey, L"TaskColor", task));
+    EXPECT_EQ(sunday, 0x008000u);
+    EXPECT_EQ(other, 0x80FFFFu);
+    EXPECT_EQ(normal, 0x01000000u);
+    EXPECT_EQ(task, 0xFFFFFFu);
+
+    // The choices drawn: Sundays green, neighbouring days in 0x80FFFF (as
+    // COLORREF), text in the Today screen's colour.
+    Query();
+    DibCanvas canvas(hwnd_);
+    const RECT all{0, 0, canvas.Width(), canvas.Height()};
+    EXPECT_GT(canvas.Count(all, 0x008000), 10);
+    EXPECT_GT(canvas.Count(all, 0x80FFFF), 10);
+    EXPECT_GT(canvas.Count(all, kHostText), 20);
+    EXPECT_EQ(canvas.Count(all, 0x0000FF), 0);
+}
+
+// With seconds shown every tick repaints; without, only a new minute does.
+TEST_F(TodayItemTest, TimerRepaintsEverySecondOnlyWithSeconds) {
+    for (const DWORD flags : {0x0D0u, 0x050u}) {
+        SCOPED_TRACE(flags);
+        Load(flags);
+        Create();
+        Query();
+        ::UpdateWindow(hwnd_);
+        // Wait for a second well inside a minute, so that no minute turns.
+        SYSTEMTIME t;
+        do {
+            ::GetLocalTime(&t);
+            if (t.wSecond > 50) ::Sleep(200);
+        } while (t.wSecond > 50);
+        ::SendMessageW(hwnd_, WM_TIMER, 1, 0);  // records the current minute
+        ::UpdateWindow(hwnd_);
+        ::SendMessageW(hwnd_, WM_TIMER, 1, 0);
+        RECT update{};
+        const bool invalid = ::GetUpdateRect(hwnd_, &update, FALSE) != 0;
+        EXPECT_EQ(invalid, (flags & 0x80) != 0);
+        Unload();
+    }
 }
 
 }  // namespace
