@@ -5,7 +5,8 @@
 //
 // Usage: today_demo_host OUTDIR [width]
 // Writes OUTDIR/today-day.bmp, today-week.bmp, today-month.bmp,
-// today-picture.bmp and today-selected.bmp. The item's settings, a few
+// today-picture.bmp and today-selected.bmp, then prints the average time of
+// a repaint of the month grid. The item's settings, a few
 // reminders for today and the personal file are set up first, on a
 // temporary device drive (SystemDrive).
 #include <windows.h>
@@ -172,6 +173,26 @@ int wmain(int argc, wchar_t** argv) {
     ::SendMessageW(item, WM_COMMAND, 40010, 0);
     ::SendMessageW(item, WM_TODAYCUSTOM_RECEIVEDSELECTION, 0, 0);
     ok = Shoot(item, li, width, out + L"\\today-selected.bmp") && ok;
+    ::SendMessageW(item, WM_TODAYCUSTOM_LOSTSELECTION, 0, 0);
+
+    // Repaint time of the heaviest mode (the month grid, 42 lunar dates):
+    // the item's own WM_PAINT, off-screen composition and copy included.
+    ::SendMessageW(item, WM_COMMAND, 40011, 0);
+    ::SendMessageW(item, WM_TODAYCUSTOM_QUERYREFRESHCACHE, reinterpret_cast<WPARAM>(&li), 0);
+    ::MoveWindow(item, 0, 0, width, static_cast<int>(li.cyp), FALSE);
+    LARGE_INTEGER frequency, start, end;
+    ::QueryPerformanceFrequency(&frequency);
+    constexpr int kPaints = 200;
+    ::QueryPerformanceCounter(&start);
+    for (int i = 0; i < kPaints; ++i) {
+        ::InvalidateRect(item, nullptr, FALSE);
+        ::UpdateWindow(item);
+    }
+    ::GdiFlush();
+    ::QueryPerformanceCounter(&end);
+    const double ms = static_cast<double>(end.QuadPart - start.QuadPart) * 1000.0 /
+                      static_cast<double>(frequency.QuadPart) / kPaints;
+    std::printf("month-grid repaint: %.3f ms on average over %d repaints\n", ms, kPaints);
     ::DestroyWindow(item);
     ::RegDeleteTreeW(HKEY_LOCAL_MACHINE, L"Software\\Microsoft\\Today\\Items\\VantorToday");
     return ok ? 0 : 1;
