@@ -43,7 +43,17 @@ void ShowContextMenu(HWND hwnd, POINT pt) {
                          : mode == 2 ? IDC_TODAY_MODE_MONTH
                          : mode == 3 ? IDC_TODAY_MODE_PICTURE
                                      : IDC_TODAY_MODE_DAY;
-    ::CheckMenuRadioItem(popup, IDC_TODAY_MODE_DAY, IDC_TODAY_MODE_PICTURE, checked, MF_BYCOMMAND);
+    // A radio mark on the current mode's item, the others cleared; the
+    // picture mode has no item, so then none is marked. Item by item: the
+    // command range 40009-40019 also holds the items of the other submenus.
+    for (const UINT id : {IDC_TODAY_MODE_DAY, IDC_TODAY_MODE_WEEK, IDC_TODAY_MODE_MONTH}) {
+        MENUITEMINFOW info{};
+        info.cbSize = sizeof info;
+        info.fMask = MIIM_FTYPE | MIIM_STATE;
+        info.fType = MFT_RADIOCHECK;
+        info.fState = id == checked ? MFS_CHECKED : MFS_UNCHECKED;
+        ::SetMenuItemInfoW(popup, id, FALSE, &info);
+    }
     const auto check = [popup](UINT id, bool on) { ::CheckMenuItem(popup, id, MF_BYCOMMAND | (on ? MF_CHECKED : 0)); };
     check(IDC_TODAY_SHOW_LUNAR, g_Settings.bShowLunar);
     check(IDC_TODAY_SHOW_REMINDERS, g_Settings.bShowReminders);
