@@ -97,7 +97,7 @@ TEST(ReminderLines, YearDoesNotWrapAndNoLunarDateNoLunarLine) {
     }
 }
 
-class ReminderFile : public testing::Test {
+class TodayReminderFile : public testing::Test {
 protected:
     void SetUp() override {
         char pattern[] = "/tmp/today_lines_XXXXXX";
@@ -122,7 +122,7 @@ protected:
     std::string dir_, path_;
 };
 
-TEST_F(ReminderFile, FirstFiveMatchesInFileOrder) {
+TEST_F(TodayReminderFile, FirstFiveMatchesInFileOrder) {
     std::vector<tagLICHNHAN> records;
     records.push_back(Reminder(20, 3, true, 15, u"far"));
     for (int i = 0; i < 6; ++i) {
@@ -137,7 +137,7 @@ TEST_F(ReminderFile, FirstFiveMatchesInFileOrder) {
     EXPECT_EQ(lines, expected);
 }
 
-TEST_F(ReminderFile, MissingFileIsCreatedAndGivesNoLines) {
+TEST_F(TodayReminderFile, MissingFileIsCreatedAndGivesNoLines) {
     std::vector<std::u16string> lines = {u"old"};
     ASSERT_EQ(today::LoadReminderLines(path_, LineDay{10, 3, 5, 2}, lines), lv::ReadStatus::kOk);
     EXPECT_TRUE(lines.empty());
@@ -145,7 +145,7 @@ TEST_F(ReminderFile, MissingFileIsCreatedAndGivesNoLines) {
     EXPECT_TRUE(created.good());
 }
 
-TEST_F(ReminderFile, UnreadableFileKeepsTheCurrentLines) {
+TEST_F(TodayReminderFile, UnreadableFileKeepsTheCurrentLines) {
     std::vector<std::u16string> lines = {u"old"};
     EXPECT_EQ(today::LoadReminderLines(dir_, LineDay{10, 3, 5, 2}, lines), lv::ReadStatus::kNotRegular);
     EXPECT_EQ(lines, std::vector<std::u16string>{u"old"});

@@ -570,4 +570,71 @@ TEST_F(TodayItemTest, TimerRepaintsEverySecondOnlyWithSeconds) {
     }
 }
 
+// Tap and hold opens menu 110 (the device's gesture recogniser, in the
+// library's folder, decides the hold): the current mode radio-marked (none
+// in the picture mode, which has no item) and the four display boxes
+// checked after the settings.
+struct MenuSeen {
+    bool shown = false;
+    UINT day = 0, week = 0, month = 0, lunar = 0, reminders = 0, time = 0, seconds = 0;
+};
+MenuSeen* g_menuSeen = nullptr;
+
+void CALLBACK ReadOpenMenu(HWND, UINT, UINT_PTR id, DWORD) {
+    HWND popup = ::FindWindowW(L"#32768", nullptr);
+    if (!popup || !g_menuSeen || !::IsWindowVisible(popup)) return;
+    ::KillTimer(nullptr, id);
+    HMENU menu = reinterpret_cast<HMENU>(::SendMessageW(popup, MN_GETHMENU, 0, 0));
+    MenuSeen& seen = *g_menuSeen;
+    seen.shown = menu != nullptr;
+    const auto state = [menu](UINT command) { return ::GetMenuState(menu, command, MF_BYCOMMAND) & MF_CHECKED; };
+    seen.day = state(40009);
+    seen.week = state(40010);
+    seen.month = state(40011);
+    seen.lunar = state(40013);
+    seen.reminders = state(40014);
+    seen.time = state(40015);
+    seen.seconds = state(40016);
+    ::EndMenu();
+}
+
+TEST_F(TodayItemTest, TapAndHoldOpensTheMenuWithTheSettingsMarked) {
+    struct Case {
+        DWORD flags;
+        bool day, week, month, lunar, reminders, time, seconds;
+    } const cases[] = {
+        {0x0F1, false, true, false, true, true, true, true},
+        {0x022, false, false, true, false, true, false, false},
+        {0x050, true, false, false, true, false, true, false},
+        {0x013, false, false, false, true, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "flags 0x" << std::hex << c.flags);
+        Load(c.flags);
+        Create();
+        Query();
+        ::SetForegroundWindow(host_);
+        // Nothing left in the queue that the recogniser would take for input.
+        MSG m;
+        while (::PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageW(&m);
+        MenuSeen seen;
+        g_menuSeen = &seen;
+        const UINT_PTR timer = ::SetTimer(nullptr, 0, 100, ReadOpenMenu);
+        // Held still: the recogniser returns after its hold time, and the
+        // menu's own loop runs the timer that reads and closes it.
+        ::SendMessageW(hwnd_, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(Scale(100), Scale(10)));
+        g_menuSeen = nullptr;
+        ::KillTimer(nullptr, timer);
+        ASSERT_TRUE(seen.shown);
+        EXPECT_EQ(seen.day != 0, c.day);
+        EXPECT_EQ(seen.week != 0, c.week);
+        EXPECT_EQ(seen.month != 0, c.month);
+        EXPECT_EQ(seen.lunar != 0, c.lunar);
+        EXPECT_EQ(seen.reminders != 0, c.reminders);
+        EXPECT_EQ(seen.time != 0, c.time);
+        EXPECT_EQ(seen.seconds != 0, c.seconds);
+        Unload();
+    }
+}
+
 }  // namespace
