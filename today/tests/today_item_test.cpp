@@ -637,4 +637,152 @@ TEST_F(TodayItemTest, TapAndHoldOpensTheMenuWithTheSettingsMarked) {
     }
 }
 
+// The platform's programs the item starts by device path ("\Windows\...",
+// on the drive of the current folder): stand-ins copied into the prefix's
+// Windows folder where it has none, removed afterwards.
+class PlatformPrograms {
+public:
+    PlatformPrograms() {
+        wchar_t dir[MAX_PATH];
+        ::GetWindowsDirectoryW(dir, MAX_PATH);
+        windows_ = dir;
+        ::GetCurrentDirectoryW(MAX_PATH, dir);
+        previousFolder_ = dir;
+        ::SetCurrentDirectoryW(windows_.substr(0, 3).c_str());
+        for (const wchar_t* name : {L"Clock.exe", L"wceload.exe"}) {
+            const std::wstring target = windows_ + L"\\" + name;
+            if (::GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES) continue;
+            if (::CopyFileW((ExeFolder() + L"\\" TODAY_START_PROBE_EXE).c_str(), target.c_str(), TRUE)) {
+                copied_.push_back(target);
+            }
+        }
+    }
+    ~PlatformPrograms() {
+        // A stand-in just started may still be running for a moment.
+        for (const std::wstring& f : copied_) {
+            for (int i = 0; i < 100 && !::DeleteFileW(f.c_str()); ++i) ::Sleep(50);
+        }
+        ::SetCurrentDirectoryW(previousFolder_.c_str());
+    }
+    // Both are our stand-ins (a real one present is not ours to test with).
+    bool Ready() const { return copied_.size() == 2; }
+
+private:
+    std::wstring windows_, previousFolder_;
+    std::vector<std::wstring> copied_;
+};
+
+UINT g_themeBroadcasts = 0;
+LRESULT CALLBACK ThemeListener(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_WININICHANGE && wp == kTodayThemeChanged) ++g_themeBroadcasts;
+    return ::DefWindowProcW(hwnd, msg, wp, lp);
+}
+
+// The time area starts the clock settings; a program that cannot be
+// started gives way to the clock settings too.
+TEST_F(TodayItemTest, TimeTapAndAFailedProgramStartTheClock) {
+    PlatformPrograms programs;
+    if (!programs.Ready()) GTEST_SKIP() << "the prefix has its own Clock.exe or wceload.exe";
+    Load(0x050);
+    Create();
+    Query();
+    StartWatch clock(L"Clock.exe");
+    ::SendMessageW(hwnd_, WM_LBUTTONUP, 0, MAKELPARAM(Scale(150), Scale(10)));
+    EXPECT_FALSE(clock.Started(1000)) << "left of the time area";
+    ::SendMessageW(hwnd_, WM_LBUTTONUP, 0, MAKELPARAM(Scale(200), Scale(25)));
+    EXPECT_TRUE(clock.Started(10000));
+    clock.Reset();
+    ::SendMessageW(hwnd_, WM_LBUTTONUP, 0, MAKELPARAM(Scale(230), Scale(26)));
+    EXPECT_FALSE(clock.Started(1000)) << "below the time area";
+    ::SendMessageW(hwnd_, WM_COMMAND, 40017, 0);
+    EXPECT_TRUE(clock.Started(10000));
+    clock.Reset();
+    // No program in the program's folder.
+    ::DeleteFileW((install_ + L"\\LichVantor.exe").c_str());
+    ::SendMessageW(hwnd_, WM_TODAYCUSTOM_ACTION, 0, 0);
+    EXPECT_TRUE(clock.Started(10000));
+}
+
+// The daily theme: the installer run with the day's branch file, "Skin"
+// set to it, "UseStartImage" deleted, and the broadcast that makes the
+// Today screen reload it.
+TEST_F(TodayItemTest, DailyThemeInstallsTheBranchOfTheDay) {
+    PlatformPrograms programs;
+    if (!programs.Ready()) GTEST_SKIP() << "the prefix has its own Clock.exe or wceload.exe";
+    const wchar_t* todayKey = L"Software\\Microsoft\\Today";
+    SetDword(HKEY_CURRENT_USER, todayKey, L"UseStartImage", 1);
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = ThemeListener;
+    wc.hInstance = ::GetModuleHandleW(nullptr);
+    wc.lpszClassName = L"TodayThemeListener";
+    ::RegisterClassW(&wc);
+    HWND listener = ::CreateWindowExW(0, wc.lpszClassName, L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, wc.hInstance,
+                                      nullptr);
+    g_themeBroadcasts = 0;
+    StartWatch installer(L"wceload.exe");
+    Load(0x200);
+    Create();  // the daily theme is applied at creation
+    EXPECT_TRUE(installer.Started(0)) << "waited for";
+    EXPECT_EQ(g_themeBroadcasts, 1u);
+
+    // The day's branch from the day count (1 January 1901 is a Kỷ Mão day, branch 3).
+    SYSTEMTIME now;
+    ::GetLocalTime(&now);
+    SYSTEMTIME origin{1901, 1, 0, 1, 0, 0, 0, 0};
+    SYSTEMTIME day{now.wYear, now.wMonth, 0, now.wDay, 0, 0, 0, 0};
+    FILETIME a, b;
+    ::SystemTimeToFileTime(&origin, &a);
+    ::SystemTimeToFileTime(&day, &b);
+    const ULONGLONG days = ((ULARGE_INTEGER{{b.dwLowDateTime, b.dwHighDateTime}}.QuadPart -
+                             ULARGE_INTEGER{{a.dwLowDateTime, a.dwHighDateTime}}.QuadPart) /
+                            (10000000ULL * 86400ULL));
+    wchar_t expected[32];
+    ::wsprintfW(expected, L"\\Windows\\%02d.tsk", static_cast<int>((days + 3) % 12));
+    wchar_t skin[MAX_PATH] = {};
+    DWORD size = sizeof skin;
+    ASSERT_EQ(::RegGetValueW(HKEY_CURRENT_USER, todayKey, L"Skin", RRF_RT_REG_SZ, nullptr, skin, &size), ERROR_SUCCESS);
+    EXPECT_STREQ(skin, expected);
+    DWORD ignored = 0;
+    EXPECT_FALSE(GetDword(HKEY_CURRENT_USER, todayKey, L"UseStartImage", ignored));
+
+    installer.Reset();
+    ::SendMessageW(hwnd_, WM_COMMAND, 40007, 0);  // "Hôm nay"
+    EXPECT_TRUE(installer.Started(0));
+    EXPECT_EQ(g_themeBroadcasts, 2u);
+    ::DestroyWindow(listener);
+    ::RegDeleteKeyValueW(HKEY_CURRENT_USER, todayKey, L"Skin");
+}
+
+// Values that do not fit their buffers keep their defaults; blink counts
+// out of range are written back as 1.
+TEST_F(TodayItemTest, OversizedValuesKeepTheirDefaults) {
+    HKEY k;
+    ASSERT_EQ(::RegCreateKeyExW(HKEY_LOCAL_MACHINE, kItemKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &k, nullptr),
+              ERROR_SUCCESS);
+    const BYTE longFlags[8] = {0x12, 0x01, 0, 0, 0, 0, 0, 0};
+    ::RegSetValueExW(k, L"ShowFlags", 0, REG_BINARY, longFlags, sizeof longFlags);
+    const BYTE blink[2] = {0, 150};
+    ::RegSetValueExW(k, L"BlinkTimes", 0, REG_BINARY, blink, sizeof blink);
+    const BYTE longSizes[3] = {1, 2, 3};
+    ::RegSetValueExW(k, L"FontSize", 0, REG_BINARY, longSizes, sizeof longSizes);
+    ::RegCloseKey(k);
+    Load(~0u);
+    Create();
+    Query();
+    EXPECT_EQ(static_cast<int>(item_.cyp), Scale(20));  // flags 0: day mode, nothing else
+    ::SendMessageW(hwnd_, WM_COMMAND, 40013, 0);
+    EXPECT_EQ(StoredFlags(), 0x10u);
+    BYTE back[2] = {};
+    DWORD n = sizeof back;
+    ASSERT_EQ(::RegGetValueW(HKEY_LOCAL_MACHINE, kItemKey, L"BlinkTimes", RRF_RT_REG_BINARY, nullptr, back, &n),
+              ERROR_SUCCESS);
+    EXPECT_EQ(back[0], 1);
+    EXPECT_EQ(back[1], 1);
+    n = sizeof back;
+    ASSERT_EQ(::RegGetValueW(HKEY_LOCAL_MACHINE, kItemKey, L"FontSize", RRF_RT_REG_BINARY, nullptr, back, &n),
+              ERROR_SUCCESS);
+    EXPECT_EQ(back[0], 0);
+    EXPECT_EQ(back[1], 0);
+}
+
 }  // namespace
