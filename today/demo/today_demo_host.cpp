@@ -132,9 +132,17 @@ int wmain(int argc, wchar_t** argv) {
         std::ofstream u((drive + L"\\My Documents\\user.dat").c_str(), std::ios::binary | std::ios::trunc);
         u.write(reinterpret_cast<const char*>(user.data()), static_cast<std::streamsize>(user.size()));
     }
+    // The item's registration of a device is left alone: the demo runs only
+    // where the item is not registered (the test prefix), and removes its own.
     HKEY key;
+    DWORD disposition = 0;
     if (::RegCreateKeyExW(HKEY_LOCAL_MACHINE, L"Software\\Microsoft\\Today\\Items\\VantorToday", 0, nullptr, 0,
-                          KEY_SET_VALUE, nullptr, &key, nullptr) == ERROR_SUCCESS) {
+                          KEY_SET_VALUE, nullptr, &key, &disposition) == ERROR_SUCCESS) {
+        if (disposition != REG_CREATED_NEW_KEY) {
+            ::RegCloseKey(key);
+            std::fprintf(stderr, "today_demo_host: the item is registered here; run it in the test prefix\n");
+            return 1;
+        }
         const DWORD flags = 0x170;  // day mode, lunar line, reminders, time, profile line
         ::RegSetValueExW(key, L"ShowFlags", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&flags), sizeof flags);
         // The text in the Today screen's own colour (the stored default is white).

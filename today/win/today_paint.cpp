@@ -267,7 +267,9 @@ void DrawHeader(HDC dc, const RECT& client, const SYSTEMTIME& now, const Palette
         Text(dc, date, ScaleDpi(26), top, ScaleDpi(240), bottom, DT_SINGLELINE | DT_VCENTER);
         if (time) {
             wchar_t buffer[50] = {};
-            const DWORD flags = TIME_NOTIMEMARKER | (g_Settings.bShowSeconds ? 0 : TIME_NOSECONDS);
+            // Without its AM/PM marker a 12-hour time is ambiguous: 24 hours.
+            const DWORD flags =
+                TIME_NOTIMEMARKER | TIME_FORCE24HOURFORMAT | (g_Settings.bShowSeconds ? 0 : TIME_NOSECONDS);
             ::GetTimeFormatW(LOCALE_USER_DEFAULT, flags, &now, nullptr, buffer, 50);
             Text(dc, win::Utf16(buffer), ScaleDpi(26), top, w - ScaleDpi(15), bottom,
                  DT_SINGLELINE | DT_VCENTER | DT_RIGHT);
