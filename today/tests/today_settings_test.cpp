@@ -29,6 +29,10 @@ TEST(TodaySettings, ShowFlagsMeaningAndWriteBack) {
         {0x102, 2, false, false, false, false, true, false, false, false, 0x102},
         {0x3013, 3, true, false, false, false, false, false, true, true, 0x3013},
         {0xFFFFFFFF, 3, true, true, true, true, true, true, true, true, 0x33F3},
+        {0x051, 1, true, false, true, false, false, false, false, false, 0x051},   // time without seconds
+        {0x0A2, 2, false, true, false, true, false, false, false, false, 0x0A2},   // seconds without time
+        {0x1000, 0, false, false, false, false, false, false, true, false, 0x1000},
+        {0x2C00, 0, false, false, false, false, false, false, false, true, 0x2000},  // bits 10, 11 dropped
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << c.stored);
