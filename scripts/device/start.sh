@@ -11,7 +11,8 @@
 # "Tắt máy"; closing its window; or Ctrl+C here), then stops what is left.
 # When the device already runs, the actions and the screenshot go to it.
 #
-# Usage: start.sh [--layout L] [--screenshot FILE] [--command ID | --tap X,Y | --key NAME]...
+# Usage: start.sh [--layout L] [--screenshot FILE] [--command ID | --tap X,Y | --key NAME | --to NAME]...
+# (--to NAME: the later --command actions go to that window, a Today item too)
 # The layout must be the one setup.sh last wrote (default: that one).
 set -euo pipefail
 . "$(dirname "$0")/env.sh"
@@ -22,7 +23,7 @@ while [ $# -gt 0 ]; do
     case $1 in
         --layout) layout=$2; shift 2 ;;
         --screenshot) screenshot=$2; shift 2 ;;
-        --command|--tap|--key) actions+=("$1" "$2"); shift 2 ;;
+        --command|--tap|--key|--to) actions+=("$1" "$2"); shift 2 ;;
         *) echo "start.sh: unknown option $1" >&2; exit 2 ;;
     esac
 done

@@ -99,6 +99,7 @@ bool ParsePoint(const std::u16string& text, int* x, int* y) {
 Parsed ParseArguments(const std::vector<std::u16string>& args) {
     Parsed p;
     int timeout = kDefaultTimeoutMs;
+    std::u16string target;  // --to: the window later commands go to
     for (size_t i = 0; i < args.size(); ++i) {
         const std::u16string& opt = args[i];
         auto fail = [&p](const std::string& why) {
@@ -118,7 +119,8 @@ Parsed ParseArguments(const std::vector<std::u16string>& args) {
             continue;
         }
         const bool known = opt == u"--wait-window" || opt == u"--wait-closed" || opt == u"--timeout" ||
-                           opt == u"--command" || opt == u"--tap" || opt == u"--key" || opt == u"--view-texts";
+                           opt == u"--command" || opt == u"--tap" || opt == u"--key" || opt == u"--view-texts" ||
+                           opt == u"--to";
         if (!known) return fail("unknown option " + Quote(opt));
         if (i + 1 >= args.size()) return fail(lv::ToUtf8(opt) + " needs a value");
         const std::u16string& value = args[++i];
@@ -130,6 +132,10 @@ Parsed ParseArguments(const std::vector<std::u16string>& args) {
             if (!ParseNumber(value, 3600000, &ms)) return fail("--timeout needs milliseconds, not " + Quote(value));
             timeout = static_cast<int>(ms);
             if (!p.actions.empty() && IsWait(p.actions.back().kind)) p.actions.back().timeoutMs = timeout;
+            continue;
+        }
+        if (opt == u"--to") {
+            target = value;
             continue;
         }
         if (opt == u"--view-texts") {
@@ -145,6 +151,7 @@ Parsed ParseArguments(const std::vector<std::u16string>& args) {
             if (!ParseNumber(value, 0xFFFF, &id)) return fail("--command needs a number 0-65535, not " + Quote(value));
             a.kind = ActionKind::Command;
             a.command = static_cast<int>(id);
+            a.name = target;
         } else if (opt == u"--tap") {
             a.kind = ActionKind::Tap;
             if (!ParsePoint(value, &a.x, &a.y)) return fail("--tap needs X,Y in device pixels, not " + Quote(value));
@@ -165,7 +172,9 @@ const char* UsageText() {
            "  --wait-window NAME  wait for a visible window of that class or title, then for it to paint\n"
            "  --wait-closed NAME  wait until no window of that class or title is left\n"
            "  --timeout MS        time limit of the wait before it and of every later one (10000)\n"
-           "  --command ID        WM_COMMAND ID to the foreground window\n"
+           "  --command ID        WM_COMMAND ID to the foreground window (or the --to window)\n"
+           "  --to NAME           later commands go to the window of that class or title, a child\n"
+           "                      window too (\"\": the foreground window again)\n"
            "  --tap X,Y           a stylus tap at device pixel X,Y\n"
            "  --key NAME          a key press: Down Up Left Right Return Space Escape Tab Back\n"
            "                      Delete Home End PageUp PageDown F1-F12, a letter or a digit\n"

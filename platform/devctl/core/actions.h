@@ -23,7 +23,7 @@ enum class ActionKind {
 
 struct Action {
     ActionKind kind = ActionKind::Idle;
-    std::u16string name;  // class or title for the waits; the key's name
+    std::u16string name;  // class or title for the waits and a command's target; the key's name
     int timeoutMs = kDefaultTimeoutMs;
     int command = 0;
     int x = 0, y = 0;
@@ -38,8 +38,11 @@ struct Parsed {
 
 // Options, each with its value as the next argument:
 //   --wait-window NAME   --wait-closed NAME   --timeout MS   --command ID
-//   --tap X,Y   --key NAME   --idle   --list   --view-texts NAME   --help
+//   --tap X,Y   --key NAME   --idle   --list   --view-texts NAME   --to NAME   --help
 // --timeout sets the limit of the wait just before it and of every later one.
+// --to sends every later --command to the window of that class or title (a
+// child window too, such as a Today item) instead of the foreground window;
+// --to "" goes back to the foreground window.
 Parsed ParseArguments(const std::vector<std::u16string>& args);
 
 // The virtual-key code of a key name (case-insensitive): Down, Up, Left,

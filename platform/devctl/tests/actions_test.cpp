@@ -29,6 +29,21 @@ TEST(DevctlArguments, KeepTheActionsInOrder) {
     EXPECT_EQ(p.actions[5].kind, ActionKind::List);
 }
 
+// --to names the window of every later command, until --to "".
+TEST(DevctlArguments, ToNamesTheTargetOfLaterCommands) {
+    const Parsed p = ParseArguments(Args({u"--command", u"1", u"--to", u"VantorToday", u"--command", u"40010",
+                                          u"--key", u"Down", u"--command", u"40011", u"--to", u"", u"--command",
+                                          u"2"}));
+    ASSERT_TRUE(p.error.empty()) << p.error;
+    ASSERT_EQ(p.actions.size(), 5u);
+    EXPECT_EQ(p.actions[0].name, u"");
+    EXPECT_EQ(p.actions[1].name, u"VantorToday");
+    EXPECT_EQ(p.actions[1].command, 40010);
+    EXPECT_EQ(p.actions[3].name, u"VantorToday");
+    EXPECT_EQ(p.actions[4].name, u"");
+    EXPECT_NE(ParseArguments(Args({u"--to"})).error.find("needs a value"), std::string::npos);
+}
+
 TEST(DevctlArguments, TimeoutCoversTheWaitBeforeItAndLaterOnes) {
     const Parsed p = ParseArguments(Args({u"--wait-window", u"A", u"--timeout", u"500", u"--wait-closed",
                                           u"L\u1ECBch Vantor 3.0", u"--key", u"F2"}));

@@ -110,7 +110,59 @@ bool WaitClosed(const Action& a, std::string* why) {
     return true;
 }
 
+// A window of that class or title among the top-level windows and their
+// children, depth first.
+struct ChildSearch {
+    std::wstring name;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK MatchChild(HWND hwnd, LPARAM lp) {
+    auto* search = reinterpret_cast<ChildSearch*>(lp);
+    wchar_t text[256] = {};
+    ::GetClassNameW(hwnd, text, 256);
+    if (search->name == text) {
+        search->found = hwnd;
+        return FALSE;
+    }
+    ::GetWindowTextW(hwnd, text, 256);
+    if (search->name == text) {
+        search->found = hwnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CALLBACK SearchChildren(HWND top, LPARAM lp) {
+    ::EnumChildWindows(top, MatchChild, lp);
+    return reinterpret_cast<ChildSearch*>(lp)->found ? FALSE : TRUE;
+}
+
+HWND FindTarget(const std::u16string& name) {
+    if (HWND top = FindByClassOrTitle(name)) return top;
+    ChildSearch search{Wide(name)};
+    ::EnumWindows(SearchChildren, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
 bool SendCommand(const Action& a, std::string* why) {
+    if (!a.name.empty()) {
+        HWND target = FindTarget(a.name);
+        if (!target) {
+            *why = "no window " + Quoted(a.name) + " for command " + std::to_string(a.command);
+            return false;
+        }
+        if (!::PostMessageW(target, WM_COMMAND, MAKEWPARAM(a.command, 0), 0)) {
+            *why = "cannot post the command";
+            return false;
+        }
+        const Deadline deadline(a.timeoutMs);
+        if (!RoundTrip(target, deadline)) {
+            *why = "window " + Quoted(a.name) + " did not answer after command " + std::to_string(a.command);
+            return false;
+        }
+        return SettleForeground(deadline, why);
+    }
     HWND fg = ::GetForegroundWindow();
     if (!fg) {
         *why = "no window in front for command " + std::to_string(a.command);
