@@ -28,9 +28,9 @@ void AddStar(horoscope::tagCUNG& c, const std::u16string& name, int8_t id, int8_
     if (id < 15) ++c.nMajor;
 }
 
-// A man born 17/05/1990 07:30, the 23rd day of the 4th lunar month of Canh
-// Ngọ (stem-branch 6 + 10 * 4 = 46): the birth record's fields as the
-// engine gives them, the chart's by hand.
+// A man born 17/05/1990 07:30, on lunar day 23 of month 4 of the year Canh
+// Ngọ: the birth record's fields and the chart's set by hand, as the page
+// reads them.
 tagLASO Chart() {
     tagLASO c{};
     SetText(c.szName, horoscope::kPersonNameUnits, u"Nguyễn Văn An");
@@ -43,7 +43,7 @@ tagLASO Chart() {
     c.stBirth.nLunarMonth = 4;
     c.stBirth.nLunarDay = 23;
     c.stBirth.nYearCanChi = 6;    // Canh Ngọ
-    c.stBirth.nMonthCanChi = 41;  // Tân Tỵ
+    c.stBirth.nMonthCanChi = 17;  // Tân Tị, as the engine spells it
     c.stBirth.nDayCanChi = 20;    // Giáp Thân
     c.stBirth.nHourCanChi = 28;   // Nhâm Thìn
     c.nCuc = horoscope::kCucTho;
@@ -65,7 +65,7 @@ TEST(ChartPages, TheSummaryNamesThePersonTheBirthAndTheFrame) {
         u"<table width = 100% cellpadding=0>"
         u"<tr><td><font size = 1>Tên:</td><td colspan=2><font size = 1><b>Nguyễn Văn An</font></b></td></tr>"
         u"<tr><td><font size = 1>Năm:</font></td><td><font size = 1>1990</font></td><td><font size = 1>Canh Ngọ</font></td></tr>"
-        u"<tr><td><font size = 1>Tháng:</font></td><td><font size = 1>05 (4)</font></td><td><font size = 1>Tân Tỵ</font></td></tr>"
+        u"<tr><td><font size = 1>Tháng:</font></td><td><font size = 1>05 (4)</font></td><td><font size = 1>Tân Tị</font></td></tr>"
         u"<tr><td><font size = 1>Ngày:</font></td><td><font size = 1>17 (23)</font></td><td><font size = 1>Giáp Thân</font></td></tr>"
         u"<tr><td><font size = 1>Giờ:</font></td><td><font size = 1>07:30</font></td><td><font size = 1>Nhâm Thìn</font></td></tr>"
         u"<tr><td><font size = 1>Tuổi:</td><td colspan=2><font size = 1><b>Dương Nam</font></b></td></tr>"

@@ -566,7 +566,7 @@ TEST_F(ChartEntryTest, AddDeleteAndSaveWriteExactlyTheListedRows) {
     ASSERT_EQ(saved.size(), 3u);
     EXPECT_EQ(std::u16string(saved[0].szName), u"An");
     EXPECT_EQ(std::u16string(saved[1].szName), u"Chi");
-    EXPECT_EQ(std::u16string(saved[2].szName), u"Đặng Văn Dũng, a name of mor");
+    EXPECT_EQ(std::u16string(saved[2].szName), u"Đặng Văn Dũng, a name of more");
     EXPECT_EQ(std::u16string(saved[2].szName).size(), 29u);
     EXPECT_EQ(saved[2].bMale, 1);
     EXPECT_EQ(saved[2].nMinute, 45);
@@ -621,9 +621,10 @@ TEST_F(ChartEntryTest, AFileThatCannotBeOpenedOrSavedIsToldAndTheListKept) {
     EXPECT_EQ(Rows(), 0);
     ::SetWindowTextW(Item(IDC_TV_NAME), L"An");
     Command(IDM_TV_ADD);
+    g_boxes.clear();  // the same box again: the hook tells boxes apart by their texts
     Command(IDM_TV_SAVE);
-    ASSERT_EQ(g_boxes.size(), 2u);
-    EXPECT_EQ(g_boxes[1].text, L"Không tìm thấy file lasotuvi.dat");
+    ASSERT_EQ(g_boxes.size(), 1u);
+    EXPECT_EQ(g_boxes[0].text, L"Không tìm thấy file lasotuvi.dat");
     EXPECT_EQ(Rows(), 1);
     CloseEntry();
 

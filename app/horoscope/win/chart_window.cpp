@@ -224,6 +224,9 @@ win::DialogResult HandleChartWindow(HWND dialog, UINT msg, WPARAM wp, LPARAM lp)
         if (LOWORD(wp) != WA_INACTIVE) ::SetFocus(dialog);
         return win::Handled();
     case WM_GETDLGCODE: return win::Handled(DLGC_WANTALLKEYS);
+    // The grid itself takes the focus: the dialog manager would hand it on
+    // to the pane, the one control.
+    case WM_SETFOCUS: return win::Handled();
     case WM_KEYDOWN: OnKeyDown(dialog, static_cast<UINT>(wp)); return win::Handled();
     case WM_LBUTTONDOWN: OnStylusDown(dialog, PointOf(lp)); return win::Handled();
     case WM_LBUTTONUP: OnStylusUp(dialog, PointOf(lp)); return win::Handled();
