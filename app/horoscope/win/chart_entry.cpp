@@ -88,9 +88,10 @@ void PlaceList(HWND dialog) {
 void CreateList(HWND dialog) {
     RECT client;
     ::GetClientRect(dialog, &client);
+    const int top = ScaleY(70);
     HWND list = ::CreateWindowExW(0, WC_LISTVIEWW, nullptr,
                                   WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_SHOWSELALWAYS, 0,
-                                  ScaleY(70), client.right, client.bottom - ScaleY(70), dialog,
+                                  top, client.right, client.bottom > top ? client.bottom - top : 0, dialog,
                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_TV_LIST)), g_hInstance, nullptr);
     if (!list) return;
     ListView_SetExtendedListViewStyle(list, LVS_EX_FULLROWSELECT);
