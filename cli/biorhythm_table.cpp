@@ -1,6 +1,8 @@
 #include "biorhythm_table.h"
 
 #include <cstdio>
+#include <memory>
+#include <optional>
 
 #include "cycles.h"
 #include "options.h"
@@ -31,14 +33,15 @@ std::string Header() {
     return line + "\n";
 }
 
-}  // namespace
+struct BiorhythmOptions {
+    std::optional<Date> birth, from;
+    std::optional<int> days;
+};
 
-int RunBiorhythm(const std::vector<std::string>& rest, const Environment& env, Output& out) {
-    const Arguments args(rest, {{"from", true}, {"days", true}});
-    args.ExpectPositionals(1, 1, "lunisol biorhythm BIRTH [--from YYYY-MM-DD] [--days N]");
-    const tagSOLARTIME birth = SolarOf(ParseDate(args.Positionals()[0]));
-    const tagSOLARTIME from = args.Has("from") ? SolarOf(ParseDate(args.Value("from"))) : Today(env.unixTime);
-    const int days = args.Has("days") ? ParseInt(args.Value("days"), 1, kMaxDays, "số ngày") : kDefaultDays;
+int RunBiorhythm(const BiorhythmOptions& o, const Environment& env, Output& out) {
+    const tagSOLARTIME birth = SolarOf(*o.birth);
+    const tagSOLARTIME from = o.from ? SolarOf(*o.from) : Today(env.unixTime);
+    const int days = o.days.value_or(kDefaultDays);
     const int32_t first = biorhythm::DayNumberOf(from);
     const int32_t lastAllowed = biorhythm::DayNumberOf(SolarOf(Date{9999, 12, 31}));
     if (first + days - 1 > lastAllowed) throw UsageError{"bảng đi quá năm 9999"};
@@ -60,6 +63,16 @@ int RunBiorhythm(const std::vector<std::string>& rest, const Environment& env, O
     }
     out.Write(text);
     return kExitOk;
+}
+
+}  // namespace
+
+VerbRun DeclareBiorhythm(CLI::App& cmd, const Context& ctx) {
+    auto o = std::make_shared<BiorhythmOptions>();
+    AddArgument(cmd, "BIRTH", o->birth, ReadDate());
+    AddOption(cmd, "--from", o->from, ReadDate(), "YYYY-MM-DD");
+    AddOption(cmd, "--days", o->days, ReadInt(1, kMaxDays, "số ngày"), "N");
+    return [o, &ctx] { return RunBiorhythm(*o, ctx.env, ctx.out); };
 }
 
 }  // namespace cli

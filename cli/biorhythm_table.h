@@ -2,10 +2,7 @@
 #ifndef LUNISOL_CLI_BIORHYTHM_TABLE_H
 #define LUNISOL_CLI_BIORHYTHM_TABLE_H
 
-#include <string>
-#include <vector>
-
-#include "commands.h"
+#include "verb.h"
 
 namespace cli {
 
@@ -13,8 +10,8 @@ namespace cli {
 // and one line per day, `date days v1 ... v6`, where days counts from the
 // birth and the values are the chart's readout (-50 to 50) in its drawing
 // order. From today in zone 7 by default, 40 days (the chart's span).
-// Throws UsageError on bad arguments.
-int RunBiorhythm(const std::vector<std::string>& rest, const Environment& env, Output& out);
+// Its run throws UsageError on bad arguments.
+VerbRun DeclareBiorhythm(CLI::App& cmd, const Context& ctx);
 
 }  // namespace cli
 

@@ -4,15 +4,6 @@ namespace cli {
 
 int HistoricalTimeZone(int dayNumber) { return dayNumber < kZoneReformDay ? 8 : 7; }
 
-ZoneChoice ParseZoneChoice(const Arguments& args) {
-    ZoneChoice zones;
-    if (args.Has("historical") && args.Has("tz"))
-        throw UsageError{"--historical và --tz không dùng cùng nhau: --historical tự chọn múi giờ của lịch"};
-    zones.historical = args.Has("historical");
-    if (args.Has("tz")) zones.timeZone = ParseTimeZone(args.Value("tz"));
-    return zones;
-}
-
 void MatchReformMonth(const ZoneChoice& zones, tagLUNISOL& r) {
     if (!zones.historical || r.nJulianDay >= kZoneReformDay) return;
     const int start = r.nJulianDay - r.nLunarDay + 1;

@@ -5,7 +5,6 @@
 #define LUNISOL_CLI_CALENDAR_ZONE_H
 
 #include "lunisol_internal.h"
-#include "options.h"
 
 namespace cli {
 
@@ -29,9 +28,6 @@ struct ZoneChoice {
 
     int ZoneOf(int dayNumber) const { return historical ? HistoricalTimeZone(dayNumber) : timeZone; }
 };
-
-// Reads --tz and --historical; naming both is a usage error.
-ZoneChoice ParseZoneChoice(const Arguments& args);
 
 // In the historical calendar the lunar month that began on 31 December
 // 1967 (computed for UTC+8) ends where the calendar of 1968 (UTC+7) ends it:

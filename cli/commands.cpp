@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <initializer_list>
+#include <memory>
+#include <optional>
+#include <utility>
 
 #include "calendar_zone.h"
 #include "biorhythm_table.h"
@@ -16,6 +19,7 @@
 #include "star_files.h"
 #include "tool_commands.h"
 #include "utf.h"
+#include "verb.h"
 
 namespace cli {
 
@@ -72,9 +76,6 @@ const char kHelp[] =
     "Mã thoát: 0 thành công; 1 không ghi được kết quả (đĩa đầy, đầu ra bị đóng),\n"
     "thông báo ra stderr; 2 lỗi cú pháp hoặc ngày không có thật, thông báo ra stderr.\n";
 
-constexpr OptionSpec kPlaceOptions[] = {{"lat", true}, {"lon", true}, {"tz", true}};
-constexpr OptionSpec kHistorical{"historical", false};
-
 // The tool's calendar was compared day by day with the official calendar
 // over these years; dates outside them follow the same rules, unverified.
 constexpr int kCheckedFirstYear = 1900;
@@ -115,42 +116,63 @@ std::string DateIso(int year, int month, int day) {
     return buf;
 }
 
-int RunDay(const std::vector<std::string>& rest, const Environment& env, Output& out,
-           std::string& err) {
-    const Arguments args(rest, {{"time", true}, {"json", false}, kPlaceOptions[0],
-                                kPlaceOptions[1], kPlaceOptions[2], kHistorical});
-    const ZoneChoice zones = ParseZoneChoice(args);
-    args.ExpectPositionals(0, 1, "lunisol day [YYYY-MM-DD] [--time HH:MM] [--json]");
-    Place place = ParsePlace(args);
-    Date date;
-    int hour, minute;
-    LocalNow(env.unixTime, place.timeZone, date, hour, minute);
-    if (!args.Positionals().empty()) date = ParseDate(args.Positionals()[0]);
-    if (args.Has("time")) ParseTime(args.Value("time"), hour, minute);
-    WarnIfUnchecked({date.year}, err);
-    place.timeZone = zones.ZoneOf(DayNumberOf(date));
-    DayInfo day = ComputeDay(date, hour, minute, place);
-    MatchReformMonth(zones, day.record);
-    out.Write(args.Has("json") ? FormatDayJson(day) : FormatDayText(day));
-    return 0;
+struct DayOptions {
+    std::optional<Date> date;
+    std::optional<TimeOfDay> time;
+    bool json = false;
+    PlaceOptions place;
+    bool historical = false;
+};
+
+VerbRun DeclareDay(CLI::App& cmd, const Context& ctx) {
+    auto o = std::make_shared<DayOptions>();
+    AddArgument(cmd, "YYYY-MM-DD", o->date, ReadDate(), false);
+    AddOption(cmd, "--time", o->time, ReadTime(), "HH:MM");
+    AddFlag(cmd, "--json", o->json);
+    AddPlaceOptions(cmd, o->place);
+    AddFlag(cmd, "--historical", o->historical);
+    return [o, &ctx] {
+        const ZoneChoice zones = ZoneChoiceOf(o->place.timeZone, o->historical);
+        Place place = o->place.Get();
+        Date date;
+        int hour, minute;
+        LocalNow(ctx.env.unixTime, place.timeZone, date, hour, minute);
+        if (o->date) date = *o->date;
+        if (o->time) hour = o->time->hour, minute = o->time->minute;
+        WarnIfUnchecked({date.year}, ctx.err);
+        place.timeZone = zones.ZoneOf(DayNumberOf(date));
+        DayInfo day = ComputeDay(date, hour, minute, place);
+        MatchReformMonth(zones, day.record);
+        ctx.out.Write(o->json ? FormatDayJson(day) : FormatDayText(day));
+        return kExitOk;
+    };
 }
 
-int RunMonth(const std::vector<std::string>& rest, const Environment& env, Output& out,
-             std::string& err) {
-    const Arguments args(rest, {kPlaceOptions[2], kHistorical});
-    args.ExpectPositionals(0, 1, "lunisol month [YYYY-MM] [--tz Z|--historical]");
-    const ZoneChoice zones = ParseZoneChoice(args);
-    Date today;
-    int hour, minute;
-    LocalNow(env.unixTime, zones.timeZone, today, hour, minute);
-    int year = today.year, month = today.month;
-    if (!args.Positionals().empty()) ParseYearMonth(args.Positionals()[0], year, month);
-    WarnIfUnchecked({year}, err);
-    GridStyle style;
-    style.color = env.terminal;
-    style.today = &today;
-    out.Write(FormatMonthGrid(year, month, zones.ZoneOf(static_cast<int>(JD(1, month, year, 12.0))), style));
-    return 0;
+struct MonthOptions {
+    std::optional<YearMonth> month;
+    std::optional<int> timeZone;
+    bool historical = false;
+};
+
+VerbRun DeclareMonth(CLI::App& cmd, const Context& ctx) {
+    auto o = std::make_shared<MonthOptions>();
+    AddArgument(cmd, "YYYY-MM", o->month, ReadYearMonth(), false);
+    AddTimeZoneOption(cmd, o->timeZone);
+    AddFlag(cmd, "--historical", o->historical);
+    return [o, &ctx] {
+        const ZoneChoice zones = ZoneChoiceOf(o->timeZone, o->historical);
+        Date today;
+        int hour, minute;
+        LocalNow(ctx.env.unixTime, zones.timeZone, today, hour, minute);
+        int year = today.year, month = today.month;
+        if (o->month) year = o->month->year, month = o->month->month;
+        WarnIfUnchecked({year}, ctx.err);
+        GridStyle style;
+        style.color = ctx.env.terminal;
+        style.today = &today;
+        ctx.out.Write(FormatMonthGrid(year, month, zones.ZoneOf(static_cast<int>(JD(1, month, year, 12.0))), style));
+        return kExitOk;
+    };
 }
 
 // Appends n in decimal, at least `width` digits (zero-padded), to text. The
@@ -210,12 +232,16 @@ char* AppendTableLine(char* text, const lunisol::TableDay& d) {
     return text;
 }
 
-int RunTable(const std::vector<std::string>& rest, Output& out, std::string& err) {
-    const Arguments args(rest, {kPlaceOptions[2], kHistorical});
-    args.ExpectPositionals(2, 2, "lunisol table FROM TO [--tz Z|--historical]");
-    const ZoneChoice zones = ParseZoneChoice(args);
-    const Date first = ParseDate(args.Positionals()[0]);
-    const Date last = ParseDate(args.Positionals()[1]);
+struct TableOptions {
+    std::optional<Date> first, last;
+    std::optional<int> timeZone;
+    bool historical = false;
+};
+
+int RunTable(const TableOptions& o, Output& out, std::string& err) {
+    const ZoneChoice zones = ZoneChoiceOf(o.timeZone, o.historical);
+    const Date first = *o.first;
+    const Date last = *o.last;
     const int from = DayNumberOf(first);
     const int to = DayNumberOf(last);
     if (from > to) throw UsageError{"ngày đầu phải không sau ngày cuối"};
@@ -256,54 +282,81 @@ int RunTable(const std::vector<std::string>& rest, Output& out, std::string& err
     return 0;
 }
 
-int RunTerms(const std::vector<std::string>& rest, Output& out, std::string& err) {
-    const Arguments args(rest, {kPlaceOptions[2]});
-    args.ExpectPositionals(1, 1, "lunisol terms YEAR");
-    const int year = ParseInt(args.Positionals()[0], 1, 9999, "năm");
-    tagLUNISOL r{};
-    r.nYear = year;
-    r.dTimeZone = ParsePlace(args).timeZone;
-    WarnIfUnchecked({year}, err);
-    lunisol::ComputeSolarTerms(r);
-    std::string text;
-    for (int i = 0; i < 12; ++i) {
-        const double moments[2] = {r.dTietKhi[i], r.dTrungKhi[i]};
-        const char16_t* names[2] = {g_sTietKhi[i], g_sTrungKhi[i]};
-        for (int k = 0; k < 2; ++k) {
-            const tagSOLARTIME st = JD2ST(moments[k], 0);
-            char when[32];
-            std::snprintf(when, sizeof when, "%04d-%02d-%02d %02d:%02d", st.wYear, st.wMonth,
-                          st.wDay, st.wHour, st.wMinute);
-            text += lv::ToUtf8(names[k]) + "\t" + when + "\n";
+VerbRun DeclareTable(CLI::App& cmd, const Context& ctx) {
+    auto o = std::make_shared<TableOptions>();
+    AddArgument(cmd, "FROM", o->first, ReadDate());
+    AddArgument(cmd, "TO", o->last, ReadDate());
+    AddTimeZoneOption(cmd, o->timeZone);
+    AddFlag(cmd, "--historical", o->historical);
+    return [o, &ctx] { return RunTable(*o, ctx.out, ctx.err); };
+}
+
+struct TermsOptions {
+    std::optional<int> year;
+    std::optional<int> timeZone;
+};
+
+VerbRun DeclareTerms(CLI::App& cmd, const Context& ctx) {
+    auto o = std::make_shared<TermsOptions>();
+    AddArgument(cmd, "YEAR", o->year, ReadInt(1, 9999, "năm"));
+    AddTimeZoneOption(cmd, o->timeZone);
+    return [o, &ctx] {
+        const int year = *o->year;
+        tagLUNISOL r{};
+        r.nYear = year;
+        r.dTimeZone = o->timeZone.value_or(Place{}.timeZone);
+        WarnIfUnchecked({year}, ctx.err);
+        lunisol::ComputeSolarTerms(r);
+        std::string text;
+        for (int i = 0; i < 12; ++i) {
+            const double moments[2] = {r.dTietKhi[i], r.dTrungKhi[i]};
+            const char16_t* names[2] = {g_sTietKhi[i], g_sTrungKhi[i]};
+            for (int k = 0; k < 2; ++k) {
+                const tagSOLARTIME st = JD2ST(moments[k], 0);
+                char when[32];
+                std::snprintf(when, sizeof when, "%04d-%02d-%02d %02d:%02d", st.wYear, st.wMonth,
+                              st.wDay, st.wHour, st.wMinute);
+                text += lv::ToUtf8(names[k]) + "\t" + when + "\n";
+            }
         }
-    }
-    out.Write(text);
-    return 0;
+        ctx.out.Write(text);
+        return kExitOk;
+    };
 }
 
-int RunRiseSet(const std::vector<std::string>& rest, Output& out, std::string& err) {
-    const Arguments args(rest, {kPlaceOptions[0], kPlaceOptions[1], kPlaceOptions[2]});
-    args.ExpectPositionals(1, 1, "lunisol riseset YYYY-MM-DD [--lat V] [--lon K] [--tz Z]");
-    const Date d = ParseDate(args.Positionals()[0]);
-    const Place p = ParsePlace(args);
-    WarnIfUnchecked({d.year}, err);
-    double sunRise, sunSet, moonRise, moonSet;
-    GetRiseSet(d.day, d.month, d.year, p.latitude, p.longitude, p.timeZone, 1, sunRise, sunSet);
-    GetRiseSet(d.day, d.month, d.year, p.latitude, p.longitude, p.timeZone, 2, moonRise, moonSet);
-    out.Write("Mặt trời mọc " + HourText(sunRise) + "\n" + "Mặt trời lặn " + HourText(sunSet) +
-              "\n" + "Mặt trăng mọc " + HourText(moonRise) + "\n" + "Mặt trăng lặn " +
-              HourText(moonSet) + "\n");
-    return 0;
+struct RiseSetOptions {
+    std::optional<Date> date;
+    PlaceOptions place;
+};
+
+VerbRun DeclareRiseSet(CLI::App& cmd, const Context& ctx) {
+    auto o = std::make_shared<RiseSetOptions>();
+    AddArgument(cmd, "YYYY-MM-DD", o->date, ReadDate());
+    AddPlaceOptions(cmd, o->place);
+    return [o, &ctx] {
+        const Date d = *o->date;
+        const Place p = o->place.Get();
+        WarnIfUnchecked({d.year}, ctx.err);
+        double sunRise, sunSet, moonRise, moonSet;
+        GetRiseSet(d.day, d.month, d.year, p.latitude, p.longitude, p.timeZone, 1, sunRise, sunSet);
+        GetRiseSet(d.day, d.month, d.year, p.latitude, p.longitude, p.timeZone, 2, moonRise, moonSet);
+        ctx.out.Write("Mặt trời mọc " + HourText(sunRise) + "\n" + "Mặt trời lặn " + HourText(sunSet) + "\n" +
+                      "Mặt trăng mọc " + HourText(moonRise) + "\n" + "Mặt trăng lặn " + HourText(moonSet) + "\n");
+        return kExitOk;
+    };
 }
 
-int RunSolar(const std::vector<std::string>& rest, Output& out, std::string& err) {
-    const Arguments args(rest, {{"leap", false}, kPlaceOptions[2], kHistorical});
-    args.ExpectPositionals(3, 3, "lunisol solar YEAR MONTH DAY [--leap] [--tz Z|--historical]");
-    const ZoneChoice zones = ParseZoneChoice(args);
-    const int year = ParseInt(args.Positionals()[0], 2, 9998, "năm âm lịch");
-    const int month = ParseInt(args.Positionals()[1], 1, 12, "tháng âm lịch");
-    const int day = ParseInt(args.Positionals()[2], 1, 30, "ngày âm lịch");
-    const bool leap = args.Has("leap");
+struct SolarOptions {
+    std::optional<int> year, month, day;
+    bool leap = false;
+    std::optional<int> timeZone;
+    bool historical = false;
+};
+
+int RunSolar(const SolarOptions& o, Output& out, std::string& err) {
+    const ZoneChoice zones = ZoneChoiceOf(o.timeZone, o.historical);
+    const int year = *o.year, month = *o.month, day = *o.day;
+    const bool leap = o.leap;
     tagLUNISOL r;
     if (!SolarOfLunar(zones, year, month, leap, 1, r)) {
         throw UsageError{"năm âm lịch " + std::to_string(year) + " không có tháng " +
@@ -322,12 +375,27 @@ int RunSolar(const std::vector<std::string>& rest, Output& out, std::string& err
     return 0;
 }
 
-int RunReport(const std::vector<std::string>& rest, const Environment& env, Output& out, std::string& err) {
-    const Arguments args(rest, {{"text", false}, {"data", true}});
-    args.ExpectPositionals(1, 1, "lunisol report YYYY-MM-DD [--text] [--data DIR]");
-    const Date d = ParseDate(args.Positionals()[0]);
-    const std::string dataDir = args.Value("data", env.dataDir);
-    if (args.Has("data") && dataDir.empty()) throw UsageError{"--data cần tên một thư mục"};
+VerbRun DeclareSolar(CLI::App& cmd, const Context& ctx) {
+    auto o = std::make_shared<SolarOptions>();
+    AddArgument(cmd, "YEAR", o->year, ReadInt(2, 9998, "năm âm lịch"));
+    AddArgument(cmd, "MONTH", o->month, ReadInt(1, 12, "tháng âm lịch"));
+    AddArgument(cmd, "DAY", o->day, ReadInt(1, 30, "ngày âm lịch"));
+    AddFlag(cmd, "--leap", o->leap);
+    AddTimeZoneOption(cmd, o->timeZone);
+    AddFlag(cmd, "--historical", o->historical);
+    return [o, &ctx] { return RunSolar(*o, ctx.out, ctx.err); };
+}
+
+struct ReportOptions {
+    std::optional<Date> date;
+    bool text = false;
+    std::optional<std::string> dataDir;
+};
+
+int RunReport(const ReportOptions& o, const Environment& env, Output& out, std::string& err) {
+    const Date d = *o.date;
+    const std::string dataDir = o.dataDir.value_or(env.dataDir);
+    if (o.dataDir && dataDir.empty()) throw UsageError{"--data cần tên một thư mục"};
     CheckDataDir(dataDir);
     tagLUNISOL r{};
     r.nYear = d.year;
@@ -346,8 +414,104 @@ int RunReport(const std::vector<std::string>& rest, const Environment& env, Outp
         LoadStarFile(dataDir, name, facts, *list, err);
     }
     const std::u16string html = almanac::FormatAlmanacReport(r, good, bad);
-    out.Write(lv::ToUtf8(args.Has("text") ? almanac::ReportToText(html) : html) + "\n");
+    out.Write(lv::ToUtf8(o.text ? almanac::ReportToText(html) : html) + "\n");
     return 0;
+}
+
+VerbRun DeclareReport(CLI::App& cmd, const Context& ctx) {
+    auto o = std::make_shared<ReportOptions>();
+    AddArgument(cmd, "YYYY-MM-DD", o->date, ReadDate());
+    AddFlag(cmd, "--text", o->text);
+    AddOption(cmd, "--data", o->dataDir, ReadText(), "DIR");
+    return [o, &ctx] { return RunReport(*o, ctx.env, ctx.out, ctx.err); };
+}
+
+// The verbs. A new verb is a Declare function (see verb.h) and a line here;
+// its usage line is quoted when its positionals are too few or too many.
+const Verb kVerbs[] = {
+    {"day", "lunisol day [YYYY-MM-DD] [--time HH:MM] [--json]", DeclareDay},
+    {"month", "lunisol month [YYYY-MM] [--tz Z|--historical]", DeclareMonth},
+    {"table", "lunisol table FROM TO [--tz Z|--historical]", DeclareTable},
+    {"terms", "lunisol terms YEAR", DeclareTerms},
+    {"riseset", "lunisol riseset YYYY-MM-DD [--lat V] [--lon K] [--tz Z]", DeclareRiseSet},
+    {"solar", "lunisol solar YEAR MONTH DAY [--leap] [--tz Z|--historical]", DeclareSolar},
+    {"report", "lunisol report YYYY-MM-DD [--text] [--data DIR]", DeclareReport},
+    {"reminders", "lunisol reminders [FILE] [--from YYYY-MM-DD] [--days N] [--ics [--years N]]", DeclareReminders},
+    {"napam", "lunisol napam YEAR [--data DIR]", DeclareNapAm},
+    {"battrach", "lunisol battrach YEAR nam|nu", DeclareBatTrach},
+    {"cuudieu", "lunisol cuudieu YEAR nam|nu [--age-year Y] [--data DIR]", DeclareCuuDieu},
+    {"loban", "lunisol loban MM [--ruler 1|2]", DeclareLoBan},
+    {"phases", "lunisol phases YEAR [--tz Z] [--json]", DeclarePhases},
+    {"sky", "lunisol sky YYYY-MM [--lat V] [--lon K] [--tz Z] [--json]", DeclareSky},
+    {"biorhythm", "lunisol biorhythm BIRTH [--from YYYY-MM-DD] [--days N]", DeclareBiorhythm},
+};
+
+std::string Help() {
+    std::string help = kHelp;
+    help.replace(help.find("%s"), 2, kToolHelp);
+    return help;
+}
+
+bool IsOptionLike(const std::string& a) {
+    return a.size() > 1 && a[0] == '-' && !(a[1] >= '0' && a[1] <= '9');
+}
+
+// A CLI11 parse error in the tool's words.
+std::string ParseErrorMessage(const CLI::ParseError& e, const CLI::App* cmd, const char* usage) {
+    const std::string what = e.what();
+    if (cmd && dynamic_cast<const CLI::ArgumentMismatch*>(&e)) {
+        for (const CLI::Option* o : cmd->get_options()) {
+            if (o->get_positional()) continue;
+            const std::string name = o->get_name();
+            // The Throw policy refuses a second value once the whole line is read.
+            if (o->count() > 1) return "tùy chọn " + name + " được cho hai lần";
+            if (what == CLI::ArgumentMismatch::FlagOverride(o->get_single_name()).what())
+                return "tùy chọn " + name + " không nhận giá trị";
+            if (what == CLI::ArgumentMismatch::TypedAtLeast(name, 1, o->get_type_name()).what())
+                return "tùy chọn " + name + " cần một giá trị";
+        }
+    }
+    if (cmd && dynamic_cast<const CLI::RequiredError*>(&e)) return std::string("sai số tham số; cách dùng: ") + usage;
+    return "không đọc được dòng lệnh: " + QuoteArgument(what);
+}
+
+// Reads the command line into the verbs' options and runs the chosen verb.
+int RunVerb(const std::vector<std::string>& args, const Context& ctx) {
+    CLI::App app{"lunisol", "lunisol"};
+    app.set_help_flag("-h,--help");
+    app.require_subcommand(0, 1);
+    app.allow_extras();  // an unknown verb: said below in the tool's words
+    std::vector<std::pair<CLI::App*, VerbRun>> verbs;
+    for (const Verb& v : kVerbs) {
+        CLI::App* cmd = app.add_subcommand(v.name);
+        cmd->allow_extras();  // unknown options and extra positionals: said below
+        verbs.emplace_back(cmd, v.declare(*cmd, ctx));
+    }
+    const auto chosen = [&]() -> size_t {
+        for (size_t i = 0; i < verbs.size(); ++i)
+            if (verbs[i].first->parsed()) return i;
+        return verbs.size();
+    };
+    std::vector<std::string> reversed(args.rbegin(), args.rend());  // CLI11 takes the last first
+    try {
+        app.parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+        ctx.out.Write(Help());
+        return kExitOk;
+    } catch (const CLI::ParseError& e) {
+        const size_t i = chosen();
+        throw UsageError{ParseErrorMessage(e, i < verbs.size() ? verbs[i].first : nullptr,
+                                           i < verbs.size() ? kVerbs[i].usage : "")};
+    }
+    if (!app.remaining().empty())
+        throw UsageError{"lệnh không rõ: " + QuoteArgument(app.remaining().front()) + "; xem lunisol --help"};
+    const size_t i = chosen();
+    if (i == verbs.size()) throw UsageError{"thiếu lệnh; xem lunisol --help"};
+    const std::vector<std::string> extra = verbs[i].first->remaining();
+    for (const std::string& a : extra)
+        if (IsOptionLike(a)) throw UsageError{"tùy chọn không rõ: " + QuoteArgument(a)};
+    if (!extra.empty()) throw UsageError{std::string("sai số tham số; cách dùng: ") + kVerbs[i].usage};
+    return verbs[i].second();
 }
 
 }  // namespace
@@ -355,33 +519,8 @@ int RunReport(const std::vector<std::string>& rest, const Environment& env, Outp
 int RunCli(const std::vector<std::string>& args, const Environment& env, Output& out,
            std::string& err) {
     try {
-        if (args.empty()) throw UsageError{"thiếu lệnh; xem lunisol --help"};
-        const std::string& command = args[0];
-        const std::vector<std::string> rest(args.begin() + 1, args.end());
-        for (const std::string& a : args) {
-            if (a == "--help" || a == "-h") {
-                std::string help = kHelp;
-                help.replace(help.find("%s"), 2, kToolHelp);
-                out.Write(help);
-                return 0;
-            }
-        }
-        if (command == "day") return RunDay(rest, env, out, err);
-        if (command == "month") return RunMonth(rest, env, out, err);
-        if (command == "table") return RunTable(rest, out, err);
-        if (command == "terms") return RunTerms(rest, out, err);
-        if (command == "riseset") return RunRiseSet(rest, out, err);
-        if (command == "solar") return RunSolar(rest, out, err);
-        if (command == "report") return RunReport(rest, env, out, err);
-        if (command == "reminders") return RunReminders(rest, env, out, err);
-        if (command == "napam") return RunNapAm(rest, env, out);
-        if (command == "battrach") return RunBatTrach(rest, out);
-        if (command == "cuudieu") return RunCuuDieu(rest, env, out);
-        if (command == "loban") return RunLoBan(rest, out);
-        if (command == "phases") return RunPhases(rest, out, err);
-        if (command == "sky") return RunSky(rest, out, err);
-        if (command == "biorhythm") return RunBiorhythm(rest, env, out);
-        throw UsageError{"lệnh không rõ: " + QuoteArgument(command) + "; xem lunisol --help"};
+        const Context ctx{env, out, err};
+        return RunVerb(args, ctx);
     } catch (const UsageError& e) {
         err += "lunisol: " + e.message + "\n";
         return kExitUsage;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "json_output.h"
 #include "utf.h"
 
 namespace cli {
@@ -12,23 +13,6 @@ std::string TwoDigits(int v) {
     char buf[16];
     std::snprintf(buf, sizeof buf, "%02d", v);
     return buf;
-}
-
-std::string JsonString(const std::string& s) {
-    std::string out = "\"";
-    for (const char c : s) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned>(c));
-            out += buf;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
 }
 
 std::string LocalMomentIso(double localJd) {
@@ -118,37 +102,32 @@ std::string FormatDayText(const DayInfo& day) {
 std::string FormatDayJson(const DayInfo& day) {
     const tagLUNISOL& r = day.record;
     const int term = r.nMonth - 1;
-    char buf[256];
-    std::string out = "{\n";
-    std::snprintf(buf, sizeof buf, "  \"date\": \"%04d-%02d-%02d\",\n  \"time\": \"%02d:%02d\",\n",
-                  r.nYear, r.nMonth, r.nDay, r.nHour, r.nMinute);
-    out += buf;
-    out += "  \"weekday\": " + JsonString(lv::ToUtf8(g_sThu[r.nDayOfWeek])) + ",\n";
-    std::snprintf(buf, sizeof buf,
-                  "  \"lunar\": {\"day\": %d, \"month\": %d, \"leap\": %s, \"monthDays\": %d, ",
-                  r.nLunarDay, r.nLunarMonth, r.bLeapMonth ? "true" : "false", r.nLunarMonthDays);
-    out += buf;
-    out += "\"text\": " + JsonString(LunarMonthText(r)) + "},\n";
-    out += "  \"canChi\": {\"hour\": " + JsonString(CanChiName(r.nHourCanChi)) +
-           ", \"day\": " + JsonString(CanChiName(r.nDayCanChi)) +
-           ", \"month\": " + JsonString(CanChiName(r.nMonthCanChi)) +
-           ", \"year\": " + JsonString(CanChiName(r.nYearCanChi)) + "},\n";
-    out += "  \"truc\": " + JsonString(lv::ToUtf8(g_sTruc[r.nTruc])) + ",\n";
-    out += "  \"mansion\": " + JsonString(lv::ToUtf8(g_s28[r.nMansion])) + ",\n";
-    out += "  \"hoangDao\": " + JsonString(lv::ToUtf8(g_sHoangDao[r.nHoangDao])) + ",\n";
-    out += "  \"lucNham\": " + JsonString(lv::ToUtf8(g_sLucNham[r.nLucNham])) + ",\n";
-    out += "  \"terms\": [{\"name\": " + JsonString(lv::ToUtf8(g_sTietKhi[term])) +
-           ", \"time\": " + JsonString(LocalMomentIso(r.dTietKhi[term])) + "}, {\"name\": " +
-           JsonString(lv::ToUtf8(g_sTrungKhi[term])) +
-           ", \"time\": " + JsonString(LocalMomentIso(r.dTrungKhi[term])) + "}],\n";
-    out += "  \"sun\": {\"rise\": " + JsonString(HourText(day.sunRise)) +
-           ", \"set\": " + JsonString(HourText(day.sunSet)) + "},\n";
-    out += "  \"moon\": {\"rise\": " + JsonString(HourText(day.moonRise)) +
-           ", \"set\": " + JsonString(HourText(day.moonSet)) + "},\n";
-    std::snprintf(buf, sizeof buf, "  \"place\": {\"lat\": %.6g, \"lon\": %.6g, \"tz\": %d}\n",
-                  day.place.latitude, day.place.longitude, day.place.timeZone);
-    out += buf;
-    return out + "}\n";
+    char date[16], time[8];
+    std::snprintf(date, sizeof date, "%04d-%02d-%02d", r.nYear, r.nMonth, r.nDay);
+    std::snprintf(time, sizeof time, "%02d:%02d", r.nHour, r.nMinute);
+    Json doc;
+    doc["date"] = date;
+    doc["time"] = time;
+    doc["weekday"] = lv::ToUtf8(g_sThu[r.nDayOfWeek]);
+    doc["lunar"] = {{"day", r.nLunarDay},
+                    {"month", r.nLunarMonth},
+                    {"leap", r.bLeapMonth != 0},
+                    {"monthDays", r.nLunarMonthDays},
+                    {"text", LunarMonthText(r)}};
+    doc["canChi"] = {{"hour", CanChiName(r.nHourCanChi)},
+                     {"day", CanChiName(r.nDayCanChi)},
+                     {"month", CanChiName(r.nMonthCanChi)},
+                     {"year", CanChiName(r.nYearCanChi)}};
+    doc["truc"] = lv::ToUtf8(g_sTruc[r.nTruc]);
+    doc["mansion"] = lv::ToUtf8(g_s28[r.nMansion]);
+    doc["hoangDao"] = lv::ToUtf8(g_sHoangDao[r.nHoangDao]);
+    doc["lucNham"] = lv::ToUtf8(g_sLucNham[r.nLucNham]);
+    doc["terms"] = Json::array({Json{{"name", lv::ToUtf8(g_sTietKhi[term])}, {"time", LocalMomentIso(r.dTietKhi[term])}},
+                                Json{{"name", lv::ToUtf8(g_sTrungKhi[term])}, {"time", LocalMomentIso(r.dTrungKhi[term])}}});
+    doc["sun"] = {{"rise", HourText(day.sunRise)}, {"set", HourText(day.sunSet)}};
+    doc["moon"] = {{"rise", HourText(day.moonRise)}, {"set", HourText(day.moonSet)}};
+    doc["place"] = {{"lat", day.place.latitude}, {"lon", day.place.longitude}, {"tz", day.place.timeZone}};
+    return JsonText(doc);
 }
 
 }  // namespace cli

@@ -1,11 +1,9 @@
-// Command-line arguments of the lunisol tool.
+// The values on the lunisol tool's command line: their texts read strictly,
+// with messages that quote them.
 #ifndef LUNISOL_CLI_OPTIONS_H
 #define LUNISOL_CLI_OPTIONS_H
 
-#include <initializer_list>
-#include <map>
 #include <string>
-#include <vector>
 
 namespace cli {
 
@@ -39,38 +37,12 @@ int ParseTimeZone(const std::string& text);
 // "HH:MM", 00:00-23:59.
 void ParseTime(const std::string& text, int& hour, int& minute);
 
-struct OptionSpec {
-    const char* name;  // without the leading "--"
-    bool takesValue;
-};
-
-// Positional arguments and options ("--name value", "--name=value", "--flag").
-// Unknown options, missing values and an option given twice are usage errors.
-class Arguments {
-public:
-    Arguments(const std::vector<std::string>& args, std::initializer_list<OptionSpec> options);
-
-    const std::vector<std::string>& Positionals() const { return positionals_; }
-    bool Has(const std::string& name) const { return values_.count(name) != 0; }
-    // The option's value, or `fallback` when it was not given.
-    std::string Value(const std::string& name, const std::string& fallback = "") const;
-    // Fails unless the number of positionals lies within [lo, hi].
-    void ExpectPositionals(size_t lo, size_t hi, const char* usage) const;
-
-private:
-    std::vector<std::string> positionals_;
-    std::map<std::string, std::string> values_;
-};
-
 // The observer's place: the program's own by default.
 struct Place {
     double latitude = 21.3;
     double longitude = 105.85;
     int timeZone = 7;
 };
-
-// Reads --lat, --lon and --tz when present.
-Place ParsePlace(const Arguments& args);
 
 }  // namespace cli
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "ical.h"
@@ -250,29 +251,29 @@ Date Today(int64_t unixTime) {
     return {d.year, d.month, d.day};
 }
 
-}  // namespace
+struct RemindersOptions {
+    std::optional<std::string> file;
+    std::optional<Date> from;
+    std::optional<int> days, years;
+    bool ics = false;
+};
 
-int RunReminders(const std::vector<std::string>& rest, const Environment& env, Output& out, std::string& err) {
-    const Arguments args(rest, {{"from", true}, {"days", true}, {"ics", false}, {"years", true}});
-    args.ExpectPositionals(0, 1, kUsage);
-    const bool ics = args.Has("ics");
-    if (args.Has("years") && !ics) throw UsageError{"--years chỉ dùng cùng --ics"};
-    if (args.Has("days") && ics) throw UsageError{"--days không dùng cùng --ics (dùng --years)"};
-    const std::string path = args.Positionals().empty() ? env.reminderFile : args.Positionals()[0];
+int RunReminders(const RemindersOptions& o, const Environment& env, Output& out, std::string& err) {
+    const bool ics = o.ics;
+    if (o.years && !ics) throw UsageError{"--years chỉ dùng cùng --ics"};
+    if (o.days && ics) throw UsageError{"--days không dùng cùng --ics (dùng --years)"};
+    const std::string path = o.file.value_or(env.reminderFile);
     if (path.empty()) throw UsageError{"không biết file lịch nhắn của thiết bị; cho tên file: " + std::string(kUsage)};
 
-    const Date from = args.Has("from") ? ParseDate(args.Value("from")) : Today(env.unixTime);
+    const Date from = o.from ? *o.from : Today(env.unixTime);
     if (from.year > kLastYear) throw UsageError{"năm phải từ 1 đến " + std::to_string(kLastYear)};
     const int32_t first = reminders::DayNumberOf(from.year, from.month, from.day);
     const int32_t lastPossible = reminders::DayNumberOf(kLastYear, 12, 31);
     int32_t last;
-    if (ics) {
-        const int years = args.Has("years") ? ParseInt(args.Value("years"), 1, 100, "số năm") : kDefaultYears;
-        last = reminders::DayNumberOf(from.year + years, from.month, from.day) - 1;
-    } else {
-        const int days = args.Has("days") ? ParseInt(args.Value("days"), 1, 3660, "số ngày") : kDefaultDays;
-        last = first + days - 1;
-    }
+    if (ics)
+        last = reminders::DayNumberOf(from.year + o.years.value_or(kDefaultYears), from.month, from.day) - 1;
+    else
+        last = first + o.days.value_or(kDefaultDays) - 1;
     last = std::min(last, lastPossible);
 
     const std::vector<tagLICHNHAN> records = LoadFile(path, err);
@@ -281,6 +282,18 @@ int RunReminders(const std::vector<std::string>& rest, const Environment& env, O
     if (ics && entries.empty()) err += "lunisol: cảnh báo: không có ngày nhắc nào, lịch không có sự kiện\n";
     out.Write(ics ? FormatCalendar(records, entries, env.unixTime) : FormatList(records, entries, first, last));
     return kExitOk;
+}
+
+}  // namespace
+
+VerbRun DeclareReminders(CLI::App& cmd, const Context& ctx) {
+    auto o = std::make_shared<RemindersOptions>();
+    AddArgument(cmd, "FILE", o->file, ReadText(), false);
+    AddOption(cmd, "--from", o->from, ReadDate(), "YYYY-MM-DD");
+    AddOption(cmd, "--days", o->days, ReadInt(1, 3660, "số ngày"), "N");
+    AddFlag(cmd, "--ics", o->ics);
+    AddOption(cmd, "--years", o->years, ReadInt(1, 100, "số năm"), "N");
+    return [o, &ctx] { return RunReminders(*o, ctx.env, ctx.out, ctx.err); };
 }
 
 }  // namespace cli

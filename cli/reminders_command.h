@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "commands.h"
+#include "verb.h"
 
 namespace cli {
 
-// `rest`: the arguments after "reminders". Throws UsageError on bad
-// arguments and on a reminder file that cannot be read.
-int RunReminders(const std::vector<std::string>& rest, const Environment& env, Output& out, std::string& err);
+// lunisol reminders [FILE] [--from YYYY-MM-DD] [--days N] [--ics [--years N]].
+// Its run throws UsageError on bad arguments and on a reminder file that
+// cannot be read.
+VerbRun DeclareReminders(CLI::App& cmd, const Context& ctx);
 
 }  // namespace cli
 

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
+#include <optional>
 
 #include "day_info.h"
+#include "json_output.h"
 #include "lunisol.h"
 #include "moon_phases.h"
 #include "options.h"
@@ -47,22 +50,8 @@ std::string Moment(double localJd, bool seconds) {
     return buf;
 }
 
-// A text from the name tables as a JSON string (they hold no character
-// that needs escaping, but the quotes and backslashes are escaped all the same).
-std::string Json(const std::string& s) {
-    std::string out = "\"";
-    for (const char c : s) {
-        if (c == '"' || c == '\\') out += '\\';
-        out += c;
-    }
-    return out + "\"";
-}
-
-std::string UtJd(double localJd, int timeZone) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.6f", localJd - timeZone * (1.0 / 24));
-    return buf;
-}
+// The Julian date in universal time, to the microday (0.09 s).
+double UtJd(double localJd, int timeZone) { return Rounded(localJd - timeZone * (1.0 / 24), 6); }
 
 std::string Percent(double fraction) {
     char buf[16];
@@ -73,7 +62,8 @@ std::string Percent(double fraction) {
 struct Event {
     double localJd;
     std::string kind;  // "phase" or "term"
-    std::string key;   // the phase's key, or the term's longitude
+    std::string phase;  // the phase's key
+    int longitude;      // the term's longitude
     std::string name;
 };
 
@@ -83,48 +73,51 @@ std::vector<Event> MonthEvents(int year, int month, int timeZone) {
     const int last = first + SoNgayCuaThang(month, year) - 1;
     std::vector<Event> events;
     for (const astro::PhaseEvent& e : astro::PhasesBetween(first, last, timeZone))
-        events.push_back({e.localJd, "phase", PhaseKey(e.phase), lv::ToUtf8(astro::PhaseName(e.phase))});
+        events.push_back({e.localJd, "phase", PhaseKey(e.phase), 0, lv::ToUtf8(astro::PhaseName(e.phase))});
     for (const astro::TermEvent& t : astro::SolarTermsOfYear(year, timeZone)) {
         const int day = astro::CivilDayOf(t.localJd);
-        if (day >= first && day <= last) events.push_back({t.localJd, "term", std::to_string(t.longitude), lv::ToUtf8(t.name)});
+        if (day >= first && day <= last) events.push_back({t.localJd, "term", "", static_cast<int>(t.longitude), lv::ToUtf8(t.name)});
     }
     std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) { return a.localJd < b.localJd; });
     return events;
 }
 
-}  // namespace
+struct PhasesOptions {
+    std::optional<int> year;
+    std::optional<int> timeZone;
+    bool json = false;
+};
 
-int RunPhases(const std::vector<std::string>& rest, Output& out, std::string& err) {
-    const Arguments args(rest, {{"tz", true}, {"json", false}});
-    args.ExpectPositionals(1, 1, "lunisol phases YEAR [--tz Z] [--json]");
-    const int year = ParseInt(args.Positionals()[0], 1, 9999, "năm");
-    const int zone = ParsePlace(args).timeZone;
+int RunPhases(const PhasesOptions& o, Output& out, std::string& err) {
+    const int year = *o.year;
+    const int zone = o.timeZone.value_or(Place{}.timeZone);
     WarnIfUnchecked(year, err);
     const std::vector<astro::PhaseEvent> events = astro::PhasesOfYear(year, zone);
-    std::string text;
-    if (!args.Has("json")) {
+    if (!o.json) {
+        std::string text;
         for (const astro::PhaseEvent& e : events) text += lv::ToUtf8(astro::PhaseName(e.phase)) + "\t" + Moment(e.localJd, false) + "\n";
         out.Write(text);
         return kExitOk;
     }
-    text = "{\n  \"year\": " + std::to_string(year) + ",\n  \"tz\": " + std::to_string(zone) + ",\n  \"phases\": [";
-    for (size_t i = 0; i < events.size(); ++i) {
-        const astro::PhaseEvent& e = events[i];
-        text += std::string(i ? ",\n" : "\n") + "    {\"phase\": " + Json(PhaseKey(e.phase)) +
-                ", \"name\": " + Json(lv::ToUtf8(astro::PhaseName(e.phase))) +
-                ", \"time\": " + Json(Moment(e.localJd, true)) + ", \"jdUt\": " + UtJd(e.localJd, zone) + "}";
-    }
-    text += "\n  ]\n}\n";
-    out.Write(text);
+    Json phases = Json::array();
+    for (const astro::PhaseEvent& e : events)
+        phases.push_back({{"phase", PhaseKey(e.phase)},
+                          {"name", lv::ToUtf8(astro::PhaseName(e.phase))},
+                          {"time", Moment(e.localJd, true)},
+                          {"jdUt", UtJd(e.localJd, zone)}});
+    out.Write(JsonText({{"year", year}, {"tz", zone}, {"phases", phases}}));
     return kExitOk;
 }
 
-int RunSky(const std::vector<std::string>& rest, Output& out, std::string& err) {
-    const Arguments args(rest, {{"lat", true}, {"lon", true}, {"tz", true}, {"json", false}});
-    args.ExpectPositionals(1, 1, "lunisol sky YYYY-MM [--lat V] [--lon K] [--tz Z] [--json]");
-    int year, month;
-    ParseYearMonth(args.Positionals()[0], year, month);
-    const Place p = ParsePlace(args);
+struct SkyOptions {
+    std::optional<YearMonth> month;
+    PlaceOptions place;
+    bool json = false;
+};
+
+int RunSky(const SkyOptions& o, Output& out, std::string& err) {
+    const int year = o.month->year, month = o.month->month;
+    const Place p = o.place.Get();
     WarnIfUnchecked(year, err);
     astro::Place place;
     place.latitude = p.latitude;
@@ -133,9 +126,8 @@ int RunSky(const std::vector<std::string>& rest, Output& out, std::string& err) 
     const std::vector<astro::DaySky> days = astro::MonthSky(year, month, place);
     const std::vector<Event> events = MonthEvents(year, month, p.timeZone);
     char date[16];
-    std::string text;
-    if (!args.Has("json")) {
-        text = "Ngày\tMT mọc\tMT lặn\tTrăng mọc\tTrăng lặn\tĐộ sáng\n";
+    if (!o.json) {
+        std::string text = "Ngày\tMT mọc\tMT lặn\tTrăng mọc\tTrăng lặn\tĐộ sáng\n";
         for (const astro::DaySky& d : days) {
             std::snprintf(date, sizeof date, "%04d-%02d-%02d", d.year, d.month, d.day);
             text += std::string(date) + "\t" + HourText(d.sunRise) + "\t" + HourText(d.sunSet) + "\t" +
@@ -146,32 +138,52 @@ int RunSky(const std::vector<std::string>& rest, Output& out, std::string& err) 
         out.Write(text);
         return kExitOk;
     }
+    Json dayList = Json::array();
+    for (const astro::DaySky& d : days) {
+        std::snprintf(date, sizeof date, "%04d-%02d-%02d", d.year, d.month, d.day);
+        dayList.push_back({{"date", date},
+                           {"sunRise", HourText(d.sunRise)},
+                           {"sunSet", HourText(d.sunSet)},
+                           {"moonRise", HourText(d.moonRise)},
+                           {"moonSet", HourText(d.moonSet)},
+                           {"moonFraction", Rounded(d.moonFraction, 3)},
+                           {"waxing", d.waxing}});
+    }
+    Json eventList = Json::array();
+    for (const Event& e : events) {
+        Json event = {{"kind", e.kind}};
+        if (e.kind == "phase")
+            event["phase"] = e.phase;
+        else
+            event["longitude"] = e.longitude;
+        event["name"] = e.name;
+        event["time"] = Moment(e.localJd, true);
+        eventList.push_back(event);
+    }
     std::snprintf(date, sizeof date, "%04d-%02d", year, month);
-    char placeText[96];
-    std::snprintf(placeText, sizeof placeText, "{\"lat\": %.6g, \"lon\": %.6g, \"tz\": %d}", p.latitude, p.longitude,
-                  p.timeZone);
-    text = "{\n  \"month\": " + Json(date) + ",\n  \"place\": " + placeText + ",\n  \"days\": [";
-    for (size_t i = 0; i < days.size(); ++i) {
-        const astro::DaySky& d = days[i];
-        char line[256];
-        std::snprintf(line, sizeof line,
-                      "    {\"date\": \"%04d-%02d-%02d\", \"sunRise\": \"%s\", \"sunSet\": \"%s\", "
-                      "\"moonRise\": \"%s\", \"moonSet\": \"%s\", \"moonFraction\": %.3f, \"waxing\": %s}",
-                      d.year, d.month, d.day, HourText(d.sunRise).c_str(), HourText(d.sunSet).c_str(),
-                      HourText(d.moonRise).c_str(), HourText(d.moonSet).c_str(), d.moonFraction,
-                      d.waxing ? "true" : "false");
-        text += std::string(i ? ",\n" : "\n") + line;
-    }
-    text += "\n  ],\n  \"events\": [";
-    for (size_t i = 0; i < events.size(); ++i) {
-        const Event& e = events[i];
-        text += std::string(i ? ",\n" : "\n") + "    {\"kind\": " + Json(e.kind) + ", \"" +
-                (e.kind == "phase" ? "phase\": " + Json(e.key) : "longitude\": " + e.key) +
-                ", \"name\": " + Json(e.name) + ", \"time\": " + Json(Moment(e.localJd, true)) + "}";
-    }
-    text += "\n  ]\n}\n";
-    out.Write(text);
+    out.Write(JsonText({{"month", date},
+                        {"place", {{"lat", p.latitude}, {"lon", p.longitude}, {"tz", p.timeZone}}},
+                        {"days", dayList},
+                        {"events", eventList}}));
     return kExitOk;
+}
+
+}  // namespace
+
+VerbRun DeclarePhases(CLI::App& cmd, const Context& ctx) {
+    auto o = std::make_shared<PhasesOptions>();
+    AddArgument(cmd, "YEAR", o->year, ReadInt(1, 9999, "năm"));
+    AddTimeZoneOption(cmd, o->timeZone);
+    AddFlag(cmd, "--json", o->json);
+    return [o, &ctx] { return RunPhases(*o, ctx.out, ctx.err); };
+}
+
+VerbRun DeclareSky(CLI::App& cmd, const Context& ctx) {
+    auto o = std::make_shared<SkyOptions>();
+    AddArgument(cmd, "YYYY-MM", o->month, ReadYearMonth());
+    AddPlaceOptions(cmd, o->place);
+    AddFlag(cmd, "--json", o->json);
+    return [o, &ctx] { return RunSky(*o, ctx.out, ctx.err); };
 }
 
 }  // namespace cli

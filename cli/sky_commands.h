@@ -4,18 +4,15 @@
 #ifndef LUNISOL_CLI_SKY_COMMANDS_H
 #define LUNISOL_CLI_SKY_COMMANDS_H
 
-#include <string>
-#include <vector>
-
-#include "commands.h"
+#include "verb.h"
 
 namespace cli {
 
 // lunisol phases YEAR [--tz Z] [--json]
-int RunPhases(const std::vector<std::string>& rest, Output& out, std::string& err);
+VerbRun DeclarePhases(CLI::App& cmd, const Context& ctx);
 
 // lunisol sky YYYY-MM [--lat V] [--lon K] [--tz Z] [--json]
-int RunSky(const std::vector<std::string>& rest, Output& out, std::string& err);
+VerbRun DeclareSky(CLI::App& cmd, const Context& ctx);
 
 }  // namespace cli
 

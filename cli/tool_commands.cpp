@@ -1,6 +1,8 @@
 #include "tool_commands.h"
 
 #include <cstdio>
+#include <memory>
+#include <optional>
 
 #include "bat_trach.h"
 #include "lo_ban.h"
@@ -29,13 +31,15 @@ namespace {
 
 std::string Utf8(const char16_t* text) { return lv::ToUtf8(text); }
 
-int ParseYear(const std::string& text, const char* what) { return ParseInt(text, 1, 9999, what); }
+Read<int> ReadYear(const char* what) { return ReadInt(1, 9999, what); }
 
-// "nam" (male) or "nu"/"nữ" (female).
-bool ParseSex(const std::string& text) {
-    if (text == "nam") return true;
-    if (text == "nu" || text == "nữ") return false;
-    throw UsageError{"giới tính phải là nam hoặc nu, không phải " + QuoteArgument(text)};
+// "nam" (male) or "nu"/"nữ" (female): true for male.
+Read<bool> ReadSex() {
+    return [](const std::string& text) {
+        if (text == "nam") return true;
+        if (text == "nu" || text == "nữ") return false;
+        throw UsageError{"giới tính phải là nam hoặc nu, không phải " + QuoteArgument(text)};
+    };
 }
 
 // The year of the present in zone 7, as the program's pickers start there.
@@ -60,20 +64,21 @@ std::string DataFile(const std::string& dir, const char* name, lv::ReadStatus st
     throw UsageError{"lỗi khi đọc file " + where};
 }
 
-std::string DataDir(const Arguments& args, const Environment& env) {
-    const std::string dir = args.Value("data", env.dataDir);
-    if (args.Has("data") && dir.empty()) throw UsageError{"--data cần tên một thư mục"};
+std::string DataDir(const std::optional<std::string>& option, const Environment& env) {
+    const std::string dir = option.value_or(env.dataDir);
+    if (option && dir.empty()) throw UsageError{"--data cần tên một thư mục"};
     CheckDataDir(dir);
     return dir;
 }
 
-}  // namespace
+struct NapAmOptions {
+    std::optional<int> year;
+    std::optional<std::string> dataDir;
+};
 
-int RunNapAm(const std::vector<std::string>& rest, const Environment& env, Output& out) {
-    const Arguments args(rest, {{"data", true}});
-    args.ExpectPositionals(1, 1, "lunisol napam YEAR [--data DIR]");
-    const int year = ParseYear(args.Positionals()[0], "năm");
-    const std::string dir = DataDir(args, env);
+int RunNapAm(const NapAmOptions& o, const Environment& env, Output& out) {
+    const int year = *o.year;
+    const std::string dir = DataDir(o.dataDir, env);
     const tools::SixtyYearFile file = tools::ReadSixtyYears(dir + "/60hoagiap.dat");
     DataFile(dir, "60hoagiap.dat", file.result.status);
     const int32_t n = tools::CycleIndexOfYear(year);
@@ -88,11 +93,14 @@ int RunNapAm(const std::vector<std::string>& rest, const Environment& env, Outpu
     return kExitOk;
 }
 
-int RunBatTrach(const std::vector<std::string>& rest, Output& out) {
-    const Arguments args(rest, {});
-    args.ExpectPositionals(2, 2, "lunisol battrach YEAR nam|nu");
-    const int year = ParseYear(args.Positionals()[0], "năm sinh");
-    const bool male = ParseSex(args.Positionals()[1]);
+struct BatTrachOptions {
+    std::optional<int> year;
+    std::optional<bool> male;
+};
+
+int RunBatTrach(const BatTrachOptions& o, Output& out) {
+    const int year = *o.year;
+    const bool male = *o.male;
     const std::vector<std::u16string> lines = tools::BatTrachLines(year, male);
     const int32_t trigram = tools::HouseTrigram(year, male);
     std::string text = lv::ToUtf8(lines[0]) + "\n";
@@ -103,16 +111,21 @@ int RunBatTrach(const std::vector<std::string>& rest, Output& out) {
     return kExitOk;
 }
 
-int RunCuuDieu(const std::vector<std::string>& rest, const Environment& env, Output& out) {
-    const Arguments args(rest, {{"age-year", true}, {"data", true}});
-    args.ExpectPositionals(2, 2, "lunisol cuudieu YEAR nam|nu [--age-year Y] [--data DIR]");
-    const int birth = ParseYear(args.Positionals()[0], "năm sinh");
-    const bool male = ParseSex(args.Positionals()[1]);
-    const int view = args.Has("age-year") ? ParseYear(args.Value("age-year"), "năm xem") : CurrentYear(env.unixTime);
+struct CuuDieuOptions {
+    std::optional<int> birth;
+    std::optional<bool> male;
+    std::optional<int> viewYear;
+    std::optional<std::string> dataDir;
+};
+
+int RunCuuDieu(const CuuDieuOptions& o, const Environment& env, Output& out) {
+    const int birth = *o.birth;
+    const bool male = *o.male;
+    const int view = o.viewYear ? *o.viewYear : CurrentYear(env.unixTime);
     if (view < birth)
         throw UsageError{"năm xem " + std::to_string(view) + " trước năm sinh " + std::to_string(birth) +
                          ": chưa có sao hạn"};
-    const std::string dir = DataDir(args, env);
+    const std::string dir = DataDir(o.dataDir, env);
     const int32_t key = tools::NineStarKey(birth, view);
     const tools::NineStarSearch search = tools::FindNineStar(dir + "/cuudieu.dat", key, male);
     DataFile(dir, "cuudieu.dat", search.result.status);
@@ -127,10 +140,13 @@ int RunCuuDieu(const std::vector<std::string>& rest, const Environment& env, Out
     return kExitOk;
 }
 
-int RunLoBan(const std::vector<std::string>& rest, Output& out) {
-    const Arguments args(rest, {{"ruler", true}});
-    args.ExpectPositionals(1, 1, "lunisol loban MM [--ruler 1|2]");
-    const std::string& typed = args.Positionals()[0];
+struct LoBanOptions {
+    std::optional<std::string> length;
+    std::optional<int> ruler;
+};
+
+int RunLoBan(const LoBanOptions& o, Output& out) {
+    const std::string& typed = *o.length;
     const tools::LengthReading length = tools::ReadLength(lv::ToUtf16(typed));
     switch (length.status) {
     case tools::LengthStatus::kNumber: break;
@@ -141,7 +157,7 @@ int RunLoBan(const std::vector<std::string>& rest, Output& out) {
         throw UsageError{"số đo phải là số milimét, dấu chấm thập phân (ví dụ 1250.5), không phải " +
                          QuoteArgument(typed)};
     }
-    const int ruler = args.Has("ruler") ? ParseInt(args.Value("ruler"), 1, 2, "thước") - 1 : 0;
+    const int ruler = o.ruler ? *o.ruler - 1 : 0;
     const tools::LoBanRuler& r = tools::LoBanRulerAt(ruler);
     const double mm = length.millimetres;
     const int32_t sub = tools::SubSectionAt(mm, ruler);
@@ -159,6 +175,38 @@ int RunLoBan(const std::vector<std::string>& rest, Output& out) {
     }
     out.Write(text);
     return kExitOk;
+}
+
+}  // namespace
+
+VerbRun DeclareNapAm(CLI::App& cmd, const Context& ctx) {
+    auto o = std::make_shared<NapAmOptions>();
+    AddArgument(cmd, "YEAR", o->year, ReadYear("năm"));
+    AddOption(cmd, "--data", o->dataDir, ReadText(), "DIR");
+    return [o, &ctx] { return RunNapAm(*o, ctx.env, ctx.out); };
+}
+
+VerbRun DeclareBatTrach(CLI::App& cmd, const Context& ctx) {
+    auto o = std::make_shared<BatTrachOptions>();
+    AddArgument(cmd, "YEAR", o->year, ReadYear("năm sinh"));
+    AddArgument(cmd, "nam|nu", o->male, ReadSex());
+    return [o, &ctx] { return RunBatTrach(*o, ctx.out); };
+}
+
+VerbRun DeclareCuuDieu(CLI::App& cmd, const Context& ctx) {
+    auto o = std::make_shared<CuuDieuOptions>();
+    AddArgument(cmd, "YEAR", o->birth, ReadYear("năm sinh"));
+    AddArgument(cmd, "nam|nu", o->male, ReadSex());
+    AddOption(cmd, "--age-year", o->viewYear, ReadYear("năm xem"), "Y");
+    AddOption(cmd, "--data", o->dataDir, ReadText(), "DIR");
+    return [o, &ctx] { return RunCuuDieu(*o, ctx.env, ctx.out); };
+}
+
+VerbRun DeclareLoBan(CLI::App& cmd, const Context& ctx) {
+    auto o = std::make_shared<LoBanOptions>();
+    AddArgument(cmd, "MM", o->length, ReadText());
+    AddOption(cmd, "--ruler", o->ruler, ReadInt(1, 2, "thước"), "1|2");
+    return [o, &ctx] { return RunLoBan(*o, ctx.out); };
 }
 
 }  // namespace cli

@@ -3,22 +3,19 @@
 #ifndef LUNISOL_CLI_TOOL_COMMANDS_H
 #define LUNISOL_CLI_TOOL_COMMANDS_H
 
-#include <string>
-#include <vector>
-
-#include "commands.h"
+#include "verb.h"
 
 namespace cli {
 
 // The usage lines of the four verbs, for the tool's help.
 extern const char kToolHelp[];
 
-// Each runs its verb on the arguments after the verb's name; bad input and
-// unreadable data files throw UsageError, as the other verbs do.
-int RunNapAm(const std::vector<std::string>& rest, const Environment& env, Output& out);
-int RunBatTrach(const std::vector<std::string>& rest, Output& out);
-int RunCuuDieu(const std::vector<std::string>& rest, const Environment& env, Output& out);
-int RunLoBan(const std::vector<std::string>& rest, Output& out);
+// The four verbs; their runs throw UsageError on bad input and unreadable
+// data files, as the other verbs do.
+VerbRun DeclareNapAm(CLI::App& cmd, const Context& ctx);
+VerbRun DeclareBatTrach(CLI::App& cmd, const Context& ctx);
+VerbRun DeclareCuuDieu(CLI::App& cmd, const Context& ctx);
+VerbRun DeclareLoBan(CLI::App& cmd, const Context& ctx);
 
 }  // namespace cli
 

@@ -2,14 +2,26 @@
 // --historical on table, day, month and solar), run in-process.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "commands.h"
 
 namespace {
+
+using Json = nlohmann::ordered_json;
+
+// An object's member names in the order printed.
+std::vector<std::string> Keys(const Json& object) {
+    std::vector<std::string> keys;
+    for (const auto& item : object.items()) keys.push_back(item.key());
+    return keys;
+}
 
 struct Result {
     int code;
@@ -71,13 +83,25 @@ TEST(CliPhases, TheYearsPhasesInTimeOrder) {
 TEST(CliPhases, JsonCarriesSecondsAndTheUniversalJulianDate) {
     const Result r = RunTool({"phases", "2027", "--json"});
     ASSERT_EQ(r.code, 0);
-    EXPECT_EQ(Count(r.out, "\"phase\": \"full\""), 12u);
-    EXPECT_EQ(Count(r.out, "\"jdUt\": "), 49u);
-    EXPECT_NE(r.out.find("\"year\": 2027,\n  \"tz\": 7,"), std::string::npos);
-    EXPECT_NE(r.out.find("{\"phase\": \"new\", \"name\": \"Sóc\", \"time\": \"2027-01-08 03:24:"), std::string::npos)
-        << r.out.substr(0, 300);
-    // The new moon of 8 January 2027, 03:24 at UTC+7: 20:24 UT on the 7th.
-    EXPECT_NE(r.out.find("\"jdUt\": 2461413.35"), std::string::npos);
+    const Json doc = Json::parse(r.out);
+    EXPECT_EQ(Keys(doc), (std::vector<std::string>{"year", "tz", "phases"}));
+    EXPECT_EQ(doc.at("year"), 2027);
+    EXPECT_EQ(doc.at("tz"), 7);
+    const Json& phases = doc.at("phases");
+    ASSERT_EQ(phases.size(), 49u);
+    int full = 0;
+    for (const Json& p : phases) full += p.at("phase") == "full";
+    EXPECT_EQ(full, 12);
+    const Json& first = phases[0];
+    EXPECT_EQ(Keys(first), (std::vector<std::string>{"phase", "name", "time", "jdUt"}));
+    EXPECT_EQ(first.at("phase"), "new");
+    EXPECT_EQ(first.at("name"), "Sóc");
+    EXPECT_EQ(first.at("time").get<std::string>().substr(0, 17), "2027-01-08 03:24:");
+    // The new moon of 8 January 2027, 03:24 at UTC+7: 20:24 UT on the 7th,
+    // printed to the microday.
+    const double jd = first.at("jdUt").get<double>();
+    EXPECT_NEAR(jd, 2461413.35, 0.001);
+    EXPECT_EQ(jd, std::round(jd * 1e6) / 1e6);
 }
 
 TEST(CliPhases, BadYearsAndUncheckedYears) {
@@ -114,11 +138,33 @@ TEST(CliSky, EveryDayOfTheMonthAndItsEvents) {
 
     const Result json = RunTool({"sky", "2007-01", "--json", "--lat", "10.8", "--lon", "106.7"});
     ASSERT_EQ(json.code, 0);
-    EXPECT_EQ(Count(json.out, "\"date\": "), 31u);
-    EXPECT_EQ(Count(json.out, "\"kind\": \"phase\""), 4u);
-    EXPECT_EQ(Count(json.out, "\"kind\": \"term\""), 2u);
-    EXPECT_NE(json.out.find("\"place\": {\"lat\": 10.8, \"lon\": 106.7, \"tz\": 7}"), std::string::npos);
-    EXPECT_NE(json.out.find("\"longitude\": 285, \"name\": \"Tiểu hàn\""), std::string::npos);
+    const Json doc = Json::parse(json.out);
+    EXPECT_EQ(Keys(doc), (std::vector<std::string>{"month", "place", "days", "events"}));
+    EXPECT_EQ(doc.at("month"), "2007-01");
+    EXPECT_EQ(doc.at("place"), Json({{"lat", 10.8}, {"lon", 106.7}, {"tz", 7}}));
+    ASSERT_EQ(doc.at("days").size(), 31u);
+    const Json& tenth = doc.at("days")[9];
+    EXPECT_EQ(Keys(tenth), (std::vector<std::string>{"date", "sunRise", "sunSet", "moonRise", "moonSet",
+                                                     "moonFraction", "waxing"}));
+    EXPECT_EQ(tenth.at("date"), "2007-01-10");
+    const double fraction = tenth.at("moonFraction").get<double>();
+    // The day before the last quarter (11 January): a little more than half lit, waning.
+    EXPECT_GT(fraction, 0.5);
+    EXPECT_LT(fraction, 0.7);
+    EXPECT_EQ(fraction, std::round(fraction * 1000) / 1000) << "three decimals";
+    EXPECT_FALSE(tenth.at("waxing").get<bool>());
+    int phases = 0, terms = 0;
+    for (const Json& e : doc.at("events")) {
+        phases += e.at("kind") == "phase";
+        terms += e.at("kind") == "term";
+    }
+    EXPECT_EQ(phases, 4);
+    EXPECT_EQ(terms, 2);
+    const Json& term = doc.at("events")[1];
+    EXPECT_EQ(Keys(term), (std::vector<std::string>{"kind", "longitude", "name", "time"}));
+    EXPECT_EQ(term.at("longitude"), 285);
+    EXPECT_EQ(term.at("name"), "Tiểu hàn");
+    EXPECT_EQ(Keys(doc.at("events")[0]), (std::vector<std::string>{"kind", "phase", "name", "time"}));
     EXPECT_EQ(RunTool({"sky", "2007-13"}).code, 2);
     EXPECT_EQ(RunTool({"sky", "2007-01", "--tz", "7.5"}).code, 2);
 }

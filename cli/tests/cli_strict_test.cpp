@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "commands.h"
 #include "options.h"
 
@@ -68,7 +70,7 @@ TEST(CliStrict, NumbersArePlainDecimals) {
         {{"day", "--lat", ".5"}, "vĩ độ không hợp lệ"},
         {{"day", "--lat", "+-1"}, "vĩ độ không hợp lệ"},
         {{"day", "--lat", "21,3"}, "vĩ độ không hợp lệ"},
-        {{"day", "--lat="}, "vĩ độ không hợp lệ"},
+        {{"day", "--lat="}, "tùy chọn --lat cần một giá trị"},
         {{"day", "--lat", "90.01"}, "vĩ độ nằm ngoài khoảng cho phép (từ -90 đến 90)"},
         {{"day", "--lat", std::string(400, '9')}, "vĩ độ nằm ngoài khoảng cho phép"},
         {{"day", "--lon", "-180.5"}, "kinh độ nằm ngoài khoảng cho phép (từ -180 đến 180)"},
@@ -92,23 +94,28 @@ TEST(CliStrict, NumbersArePlainDecimals) {
 }
 
 TEST(CliStrict, AcceptedNumbersReachTheResult) {
-    struct Case { std::vector<std::string> args; const char* place; };
+    struct Case { std::vector<std::string> args; double lat, lon; int tz; };
     const Case cases[] = {
-        {{"--tz", "7.0"}, "\"lat\": 21.3, \"lon\": 105.85, \"tz\": 7}"},
-        {{"--tz", "+7"}, "\"tz\": 7}"},
-        {{"--tz=14.00"}, "\"tz\": 14}"},
-        {{"--tz", "-12"}, "\"tz\": -12}"},
-        {{"--tz", "-0"}, "\"tz\": 0}"},
-        {{"--lat", "-90", "--lon", "180"}, "\"lat\": -90, \"lon\": 180,"},
-        {{"--lat", "+21.30", "--lon", "-0.5"}, "\"lat\": 21.3, \"lon\": -0.5,"},
-        {{"--lat", "010"}, "\"lat\": 10,"},
+        {{"--tz", "7.0"}, 21.3, 105.85, 7},
+        {{"--tz", "+7"}, 21.3, 105.85, 7},
+        {{"--tz=14.00"}, 21.3, 105.85, 14},
+        {{"--tz", "-12"}, 21.3, 105.85, -12},
+        {{"--tz", "-0"}, 21.3, 105.85, 0},
+        {{"--lat", "-90", "--lon", "180"}, -90, 180, 7},
+        {{"--lat", "+21.30", "--lon", "-0.5"}, 21.3, -0.5, 7},
+        {{"--lat", "010"}, 10, 105.85, 7},
+        {{"--lat=-5.25", "--lon=-179.75"}, -5.25, -179.75, 7},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = {"day", "2025-01-01", "--json"};
         args.insert(args.end(), c.args.begin(), c.args.end());
         const Result r = RunTool(args);
         ASSERT_EQ(r.code, 0) << c.args.back() << ": " << r.err;
-        EXPECT_NE(r.out.find(c.place), std::string::npos) << c.args.back() << ": " << r.out;
+        const nlohmann::json place = nlohmann::json::parse(r.out).at("place");
+        EXPECT_EQ(place.at("lat").get<double>(), c.lat) << c.args.back();
+        EXPECT_EQ(place.at("lon").get<double>(), c.lon) << c.args.back();
+        EXPECT_EQ(place.at("tz").get<int>(), c.tz) << c.args.back();
+        EXPECT_TRUE(place.at("tz").is_number_integer()) << c.args.back();
     }
 }
 

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "commands.h"
 #include "star_rules.h"
 #include "lunisol.h"
@@ -220,11 +222,20 @@ TEST(Cli, DayTextAndJson) {
 
     const Result json = RunTool({"day", "2006-08-24", "--time", "08:00", "--json"});
     ASSERT_EQ(json.code, 0);
-    EXPECT_NE(json.out.find("\"lunar\": {\"day\": 1, \"month\": 7, \"leap\": true, \"monthDays\": 29, "
-                            "\"text\": \"Tháng 7n(t)\"}"),
-              std::string::npos)
-        << json.out;
-    EXPECT_NE(json.out.find("\"date\": \"2006-08-24\""), std::string::npos);
+    const nlohmann::ordered_json day = nlohmann::ordered_json::parse(json.out);
+    const nlohmann::ordered_json lunar = {{"day", 1}, {"month", 7}, {"leap", true}, {"monthDays", 29},
+                                          {"text", "Tháng 7n(t)"}};
+    EXPECT_EQ(day.at("lunar"), lunar);
+    EXPECT_EQ(day.at("date"), "2006-08-24");
+    EXPECT_EQ(day.at("time"), "08:00");
+    EXPECT_EQ(day.at("canChi").at("year"), "Bính Tuất");
+    // The fields, in the order they have always had.
+    std::vector<std::string> keys;
+    for (const auto& item : day.items()) keys.push_back(item.key());
+    EXPECT_EQ(keys, (std::vector<std::string>{"date", "time", "weekday", "lunar", "canChi", "truc", "mansion",
+                                              "hoangDao", "lucNham", "terms", "sun", "moon", "place"}));
+    EXPECT_EQ(day.at("terms").size(), 2u);
+    EXPECT_EQ(day.at("terms")[0].at("name"), "Lập thu");
 }
 
 TEST(Cli, DayDefaultsToNowInThePlacesZone) {
@@ -345,7 +356,7 @@ TEST(Cli, ReportRefusesDataItCannotRead) {
     };
     const Case cases[] = {
         {{"report", "2007-01-10", "--data", ""}, "--data cần tên một thư mục"},
-        {{"report", "2007-01-10", "--data="}, "--data cần tên một thư mục"},
+        {{"report", "2007-01-10", "--data="}, "tùy chọn --data cần một giá trị"},
         {{"report", "2007-01-10"}, "thư mục dữ liệu không được để trống"},
         {{"report", "2007-01-10", "--data", plain + "/nowhere"}, "không có thư mục dữ liệu"},
         {{"report", "2007-01-10", "--data", plain}, plain + " không phải là thư mục"},

@@ -4,6 +4,7 @@
 //   mkdata reminders TABLE.tsv OUT.dat  the starter reminder file (lichnhan)
 //   mkdata hoagiap TABLE.tsv OUT.dat    the sixty-year cycle (60hoagiap)
 //   mkdata cuudieu TABLE.tsv OUT.dat    the nine stars (cuudieu)
+//   mkdata tuvi TABLE.tsv OUT.dat       the Tử vi star catalogue (saotuvi)
 //
 // Exit status: 0 written, 1 the source has errors (each printed as
 // "TABLE.tsv:LINE: message", nothing written), 2 wrong usage or a file
@@ -19,6 +20,7 @@
 #include "reminder_source.h"
 #include "star_source.h"
 #include "tool_sources.h"
+#include "tuvi_source.h"
 
 namespace {
 
@@ -99,6 +101,9 @@ int CompileTable(const std::string& kind, const std::string& source, const std::
     if (kind == "hoagiap")
         return WriteTable(source, target, mkdata::CompileSixtyYearTable(text), tools::kHoaGiapRecordSize,
                           tools::EncodeHoaGiap, "years");
+    if (kind == "tuvi")
+        return WriteTable(source, target, mkdata::CompileTuViTable(text), horoscope::kStarRecordSize,
+                          horoscope::EncodeSaoTuVi, "stars");
     return WriteTable(source, target, mkdata::CompileNineStarTable(text), tools::kCuuDieuRecordSize,
                       tools::EncodeCuuDieu, "stars");
 }
@@ -108,7 +113,8 @@ int CompileTable(const std::string& kind, const std::string& source, const std::
 int main(int argc, char** argv) {
     const std::string kind = argc == 4 ? argv[1] : "";
     if (kind == "stars") return CompileStars(argv[2], argv[3]);
-    if (kind == "reminders" || kind == "hoagiap" || kind == "cuudieu") return CompileTable(kind, argv[2], argv[3]);
-    std::fprintf(stderr, "usage: mkdata stars|reminders|hoagiap|cuudieu TABLE.tsv OUT.dat\n");
+    if (kind == "reminders" || kind == "hoagiap" || kind == "cuudieu" ||
+        kind == "tuvi") return CompileTable(kind, argv[2], argv[3]);
+    std::fprintf(stderr, "usage: mkdata stars|reminders|hoagiap|cuudieu|tuvi TABLE.tsv OUT.dat\n");
     return 2;
 }

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "commands.h"
 #include "lunisol.h"
 #include "moon_phases.h"
@@ -100,7 +102,7 @@ TEST(AstronomyReference, PhasesWithinTwoMinutesOver1900To2100) {
     EXPECT_LT(std::fabs(worst), 2.0) << worstText;
 }
 
-// lunisol phases 2027 --json: each moment ("jdUt": ...) within two minutes.
+// lunisol phases 2027 --json: each moment (its "jdUt") within two minutes.
 TEST(AstronomyReference, LunisolPhasesOf2027) {
     REQUIRE_REFERENCE();
     struct Out final : cli::Output {
@@ -109,20 +111,19 @@ TEST(AstronomyReference, LunisolPhasesOf2027) {
     } out;
     std::string err;
     ASSERT_EQ(cli::RunCli({"phases", "2027", "--json"}, cli::Environment{}, out, err), 0) << err;
-    const char* keys[4] = {"\"new\"", "\"firstQuarter\"", "\"full\"", "\"lastQuarter\""};
+    const char* keys[4] = {"new", "firstQuarter", "full", "lastQuarter"};
     int full = 0, total = 0;
-    std::istringstream lines(out.text);
-    for (std::string line; std::getline(lines, line);) {
-        const size_t at = line.find("\"jdUt\": ");
-        if (at == std::string::npos) continue;
-        const double jd = std::stod(line.substr(at + 8));
+    const nlohmann::json doc = nlohmann::json::parse(out.text);
+    for (const nlohmann::json& event : doc.at("phases")) {
+        const double jd = event.at("jdUt").get<double>();
+        const std::string key = event.at("phase").get<std::string>();
         int phase = -1;
         for (int p = 0; p < 4; ++p)
-            if (line.find(std::string("\"phase\": ") + keys[p]) != std::string::npos) phase = p;
-        ASSERT_GE(phase, 0) << line;
+            if (key == keys[p]) phase = p;
+        ASSERT_GE(phase, 0) << event;
         const Moment* m = Nearest(ref.phases, phase, jd);
-        ASSERT_NE(m, nullptr) << line;
-        EXPECT_LT(std::fabs(jd - m->jd) / kMinute, 2.0) << line << " against " << LocalText(m->jd, kZone);
+        ASSERT_NE(m, nullptr) << event;
+        EXPECT_LT(std::fabs(jd - m->jd) / kMinute, 2.0) << event << " against " << LocalText(m->jd, kZone);
         full += phase == 2;
         ++total;
     }
