@@ -387,6 +387,65 @@ TEST_F(ChartWindowTest, LayOfTheEntryOpensTheEntryDialog) {
     EXPECT_TRUE(::IsWindow(window_));
 }
 
+// A birth handed over as the entry dialog sends it: the chart computed from
+// the installed files beside the test, its summary shown, the selection
+// kept.
+TEST_F(ChartWindowTest, NewBirthDataComputeTheChartFromTheInstalledFiles) {
+    GetProgramDir(g_szProgramDir, MAX_PATH);
+    Open();
+    Command(40104);
+    ASSERT_EQ(g_LaSo.nSelected, 7);
+    tagNHAPLASO birth{};
+    const std::u16string name = u"Ngô <Bảo> & Châu";
+    std::memcpy(birth.szName, name.c_str(), name.size() * sizeof(char16_t));
+    birth.stBirth.nYear = 1990;
+    birth.stBirth.nMonth = 5;
+    birth.stBirth.nDay = 17;
+    birth.stBirth.nHour = 7;
+    birth.stBirth.nMinute = 30;
+    birth.stBirth.dTimeZone = 7.0;
+    DoiAmDuong(&birth.stBirth, DA_RECOMPUTE_ALL);
+    birth.bMale = 1;
+    ::SendMessageW(window_, WM_LASO_NEW, 0, reinterpret_cast<LPARAM>(&birth));
+    EXPECT_TRUE(g_boxes.empty());
+    EXPECT_EQ(std::u16string(g_LaSo.szName), name);
+    EXPECT_EQ(g_LaSo.bMale, 1);
+    EXPECT_EQ(g_LaSo.nSelected, 7) << "the selection is left as it was";
+    // Mệnh and thân from the lunar month and the hour branch.
+    const int g = (birth.stBirth.nLunarMonth + 1) % 12, h = birth.stBirth.nHourCanChi % 12;
+    EXPECT_EQ(g_LaSo.nMenh, (g - h + 12) % 12);
+    EXPECT_EQ(g_LaSo.nThan, (g + h) % 12);
+    int majors = 0;
+    for (const horoscope::tagCUNG& p : g_LaSo.cung) majors += p.nMajor;
+    EXPECT_EQ(majors, 14) << "the fourteen major stars placed from saotuvi.dat";
+    EXPECT_NE(g_LaSo.szMenh[0], 0) << "the year's element from 60hoagiap.dat";
+    EXPECT_EQ(LastPage(), W(horoscope::SummaryPage(g_LaSo))) << "the summary, whatever the selection";
+    EXPECT_NE(LastPage().find(L"Ngô &lt;Bảo&gt; &amp; Châu"), std::wstring::npos);
+    EXPECT_NE(LastPage().find(L"<font size = 1>Canh Ngọ</font>"), std::wstring::npos) << "born in Canh Ngọ";
+}
+
+TEST_F(ChartWindowTest, MissingDataFilesAreToldAndTheRestOfTheChartComputed) {
+    fs::remove_all(dir_ / "Data");
+    Open();
+    tagNHAPLASO birth{};
+    birth.stBirth.nYear = 1984;
+    birth.stBirth.nMonth = 2;
+    birth.stBirth.nDay = 2;
+    birth.stBirth.nHour = 0;
+    birth.stBirth.dTimeZone = 7.0;
+    DoiAmDuong(&birth.stBirth, DA_RECOMPUTE_ALL);
+    ::SendMessageW(window_, WM_LASO_NEW, 0, reinterpret_cast<LPARAM>(&birth));
+    ASSERT_EQ(g_boxes.size(), 2u);
+    EXPECT_EQ(g_boxes[0].caption, L"ERROR");
+    EXPECT_EQ(g_boxes[0].text, L"Không tìm thấy file 60hoagiap.dat");
+    EXPECT_EQ(g_boxes[1].caption, L"ERROR");
+    EXPECT_EQ(g_boxes[1].text, L"Không tìm thấy file saotuvi.dat");
+    int stars = 0;
+    for (const horoscope::tagCUNG& p : g_LaSo.cung) stars += p.nStars;
+    EXPECT_EQ(stars, 0);
+    EXPECT_EQ(g_LaSo.cung[g_LaSo.nMenh].nRole, 0) << "roles are computed regardless";
+}
+
 // ---- The entry dialog ----
 
 // An owner that keeps what WM_LASO_NEW delivers.
