@@ -379,6 +379,63 @@ TEST_F(ChartWindowTest, FullScreenCoversTheScreenAndBackLeavesIt) {
     EXPECT_EQ(g_LaSo.nSelected, -1) << "full screen leaves the selection alone";
 }
 
+// The menu a tap-and-hold pops up, closed as soon as it shows.
+HMENU g_popped = nullptr;
+HHOOK g_menuHook = nullptr;
+LRESULT CALLBACK WatchMenus(int code, WPARAM wp, LPARAM lp) {
+    const CWPSTRUCT* m = reinterpret_cast<const CWPSTRUCT*>(lp);
+    if (code == HC_ACTION && m->message == WM_INITMENUPOPUP && !g_popped) {
+        g_popped = reinterpret_cast<HMENU>(m->wParam);
+        ::PostMessageW(m->hwnd, WM_CANCELMODE, 0, 0);
+    }
+    return ::CallNextHookEx(g_menuHook, code, wp, lp);
+}
+void CALLBACK EndAnyMenu(HWND, UINT, UINT_PTR, DWORD) { ::EndMenu(); }
+
+// Delivers what is queued (the moves and repaints of a window change), so
+// the recogniser sees only the stylus.
+void Pump() {
+    MSG m;
+    while (::PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
+        ::TranslateMessage(&m);
+        ::DispatchMessageW(&m);
+    }
+}
+
+TEST_F(ChartWindowTest, TapAndHoldPopsTheMenuUpInFullScreenOnly) {
+    Open();
+    g_popped = nullptr;
+    g_menuHook = ::SetWindowsHookExW(WH_CALLWNDPROC, WatchMenus, nullptr, ::GetCurrentThreadId());
+    const UINT_PTR guard = ::SetTimer(nullptr, 0, 3000, EndAnyMenu);  // never left hanging
+    const horoscope::Rect cell = horoscope::PalaceCell(Grid(), 8);
+    const POINT at{(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2};
+    POINT screen = at;
+    ::ClientToScreen(window_, &screen);
+    ::SetCursorPos(screen.x, screen.y);
+    ::SendMessageW(window_, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+    EXPECT_EQ(g_popped, nullptr) << "outside full screen a hold is a tap";
+
+    Key('0');
+    ASSERT_EQ(g_LaSo.bFullScreen, 1);
+    const horoscope::Rect full = horoscope::PalaceCell(Grid(), 8);
+    const POINT held{(full.left + full.right) / 2, (full.top + full.bottom) / 2};
+    screen = held;
+    ::ClientToScreen(window_, &screen);
+    ::SetCursorPos(screen.x, screen.y);
+    Pump();
+    ::SendMessageW(window_, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(held.x, held.y));
+    ::KillTimer(nullptr, guard);
+    ::UnhookWindowsHookEx(g_menuHook);
+    ASSERT_NE(g_popped, nullptr) << "held still in full screen: the menu";
+    EXPECT_NE(::GetMenuState(g_popped, IDM_TV_ENTRY, MF_BYCOMMAND), static_cast<UINT>(-1)) << "the Mục chọn menu";
+    ::SendMessageW(window_, WM_LBUTTONUP, 0, MAKELPARAM(held.x, held.y));
+    EXPECT_EQ(g_LaSo.nSelected, -1) << "the release that ends the hold selects nothing";
+    ::SendMessageW(window_, WM_LBUTTONUP, 0, MAKELPARAM(held.x, held.y));
+    EXPECT_EQ(g_LaSo.nSelected, 8) << "the next tap does";
+    Command(IDCANCEL);
+    EXPECT_EQ(g_LaSo.bFullScreen, 0);
+}
+
 TEST_F(ChartWindowTest, LayOfTheEntryOpensTheEntryDialog) {
     Open();
     g_cancelEntry = true;
