@@ -18,6 +18,7 @@
 #include "sky_commands.h"
 #include "star_files.h"
 #include "tool_commands.h"
+#include "tuvi_command.h"
 #include "utf.h"
 #include "verb.h"
 
@@ -444,11 +445,12 @@ const Verb kVerbs[] = {
     {"phases", "lunisol phases YEAR [--tz Z] [--json]", DeclarePhases},
     {"sky", "lunisol sky YYYY-MM [--lat V] [--lon K] [--tz Z] [--json]", DeclareSky},
     {"biorhythm", "lunisol biorhythm BIRTH [--from YYYY-MM-DD] [--days N]", DeclareBiorhythm},
+    {"tuvi", "lunisol tuvi YYYY-MM-DD HH:MM nam|nu [--name TEXT] [--year N] [--json] [--data DIR]", DeclareTuVi},
 };
 
 std::string Help() {
     std::string help = kHelp;
-    help.replace(help.find("%s"), 2, kToolHelp);
+    help.replace(help.find("%s"), 2, std::string(kToolHelp) + kTuViHelp);
     return help;
 }
 

@@ -3,6 +3,7 @@
 // placement rule, the entry names, and what missing files leave.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -353,6 +354,11 @@ TEST(LapLaSo, MenhTextFromTheCycleFile) {
     // The file cannot be opened: the previous text stays.
     horoscope::LapLaSo(chart, 0, ChartData{});
     EXPECT_EQ(std::u16string(chart.szMenh), name);
+
+    // A text longer than the chart's field keeps its first 95 characters.
+    std::fill(data.cycle[1].szElement, data.cycle[1].szElement + 99, u'x');
+    horoscope::LapLaSo(chart, 0, data);
+    EXPECT_EQ(std::u16string(chart.szMenh), std::u16string(95, u'x'));
 
     // Opened, but without the year's record: no text rather than another year's.
     data.cycle.resize(1);

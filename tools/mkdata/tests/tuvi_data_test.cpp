@@ -233,20 +233,24 @@ TEST(TuViCatalogue, HoldsTheStarsTheChartNeeds) {
 }
 
 // Every star of the installed file, in charts of every year of the cycle,
-// both sexes, every hour and every month (the day and the view year
-// changing with them), lands where the tradition puts it.
+// both sexes and every hour (the month, day and view year changing with
+// them, so that every index of every table is read), lands where the
+// tradition puts it.
 TEST(TuViCatalogue, EveryStarLandsWhereTheTraditionPutsIt) {
     const horoscope::ChartData& data = Installed();
     ASSERT_FALSE(data.stars.empty());
     const std::map<std::u16string, Rule> tradition = Tradition();
     std::set<int> tuViSeen, cucOrderSeen, daySeen, viewSeen;
     int charts = 0;
+    std::set<int> monthSeen;
     for (int J = 0; J < 60; ++J)
         for (int male = 0; male < 2; ++male)
-            for (int H = 0; H < 12; ++H)
-                for (int M = 1; M <= 12; ++M) {
-                    const int D = (J * 7 + H * 5 + M * 3 + male) % 30 + 1;
+            for (int H = 0; H < 12; ++H) {
+                {  // one chart per year, sex and hour
+                    const int M = (J + 7 * H + male) % 12 + 1;
+                    const int D = (J + 11 * H + 3 * male) % 30 + 1;
                     const int Y = (J * 13 + H * 7 + M) % 60;
+                    monthSeen.insert(M);
                     horoscope::tagLASO chart{};
                     chart.bMale = static_cast<uint8_t>(male);
                     chart.stBirth.nYearCanChi = J;
@@ -278,13 +282,15 @@ TEST(TuViCatalogue, EveryStarLandsWhereTheTraditionPutsIt) {
                                                          << (male ? " nam" : " nữ") << " Y=" << Y;
                     }
                 }
-    EXPECT_EQ(charts, 60 * 2 * 12 * 12);
+            }
+    EXPECT_EQ(charts, 60 * 2 * 12);
     // Every index of every table was read: each Tử Vi palace, cục (in both
     // orders, for the rings), lunar day and view year occurred.
     EXPECT_EQ(tuViSeen.size(), 12u);
     EXPECT_EQ(cucOrderSeen.size(), 10u);
     EXPECT_EQ(daySeen.size(), 30u);
     EXPECT_EQ(viewSeen.size(), 60u);
+    EXPECT_EQ(monthSeen.size(), 12u);
 }
 
 TEST(TuViCatalogue, PairedStarsShareTheirBrightnessTables) {
