@@ -227,4 +227,40 @@
 #define IDS_BIO_ERROR_CAPTION 452 // "Error"
 #define IDS_BIO_NOT_SAVED 453     // "Không ghi được file %s"
 
+// The Tử vi chart (command 40016): the chart window on IDD_EMPTY with soft
+// keys and menu 164; the entry dialog "Nhập lá số" 162 with soft keys and
+// menu 165, its saved-charts list 6000; strings 500-549.
+#define IDD_TUVI_ENTRY 162
+#define IDR_TUVIBAR 164
+#define IDM_TUVI_MENU 164
+#define IDR_TUVIENTRYBAR 165
+#define IDM_TUVIENTRY_MENU 165
+#define IDC_TV_MALE 1006
+#define IDC_TV_BIRTH 1007
+#define IDC_TV_FEMALE 1008
+#define IDC_TV_NAME 1043
+#define IDC_TV_LIST 6000
+#define IDM_TV_ENTRY 40095
+#define IDM_TV_VIEW_SUMMARY 40100
+#define IDM_TV_VIEW_FIRST 40101    // 40101-40112: the palaces by role
+#define IDM_TV_VIEW_LAST 40112
+#define IDM_TV_READING_FIRST 40113 // 40113-40126: "Bình giải", no behaviour
+#define IDM_TV_READING_LAST 40126
+#define IDM_TV_FULLSCREEN 40141
+#define IDM_TV_NEW 40149
+#define IDM_TV_SAVE 40151
+#define IDM_TV_DELETE 40152
+#define IDM_TV_ADD 40153
+#define IDM_TV_FOCUS_HTML 40154
+#define IDM_TV_FOCUS_GRID 40155
+#define IDS_TUVI_TITLE 500          // "Lá số tử vi"
+#define IDS_TUVI_ENTRY_TITLE 501    // "Nhập lá số"
+#define IDS_TUVI_COL_NAME 502       // "Họ tên"
+#define IDS_TUVI_COL_BIRTH 503      // "Ngày sinh"
+#define IDS_TUVI_FILE 504           // "lasotuvi.dat"
+#define IDS_TUVI_NOT_SAVED 505      // "Không lưu được file %s"
+#define IDS_TUVI_ERROR_CAPTION 506  // "ERROR"
+#define IDS_TUVI_CYCLE_FILE 507     // "60hoagiap.dat"
+#define IDS_TUVI_STAR_FILE 508      // "saotuvi.dat"
+
 #endif  // LV_RESOURCE_H

@@ -7,6 +7,7 @@
 #include "astro_window.h"
 #include "aygshell.h"
 #include "biorhythm_window.h"
+#include "chart_window.h"
 #include "day_texts.h"
 #include "day_view.h"
 #include "picker_window.h"
@@ -126,6 +127,7 @@ LRESULT OnCommand(HWND main, UINT id) {
     case IDM_ALMANAC: RunAlmanac(main); break;
     case IDM_ASTRONOMY: RunAstronomy(main); break;
     case IDM_BIORHYTHM: RunBiorhythm(main); break;
+    case IDM_HOROSCOPE: RunHoroscope(main); break;
     case IDM_REMINDERS: RunReminderList(main); break;
     case IDM_ABOUT:
     case IDM_CONVERT: RunAbout(main); break;
