@@ -90,7 +90,7 @@ settings="$device_state/settings.reg"
         echo "\"DLL\"=\"C:\\\\windows\\\\PlainToday.dll\""
         echo "\"Order\"=dword:00000002"
         echo "\"Enabled\"=dword:00000001"
-        echo "\"Options\"=dword:00000000"
+        echo "\"Options\"=dword:00000001"
     fi
 } >"$settings.new"
 want=$(cat "$settings.new" "$wine_scripts/prefix.sh" | md5sum | cut -d' ' -f1)

@@ -23,12 +23,22 @@ tint() {
         $(((b * p + 255 * (100 - p)) / 100))
 }
 
+# mix HEX1 HEX2 PERCENT: PERCENT of the way from the first colour to the second.
+mix() {
+    local a=${1#\#} b=${2#\#} p=$3 i out="#"
+    for i in 0 2 4; do
+        out+=$(printf '%02x' $(((16#${a:$i:2} * (100 - p) + 16#${b:$i:2} * p) / 100)))
+    done
+    echo "$out"
+}
+
 # Each motif appends ImageMagick drawing options for accent colour $1 to args.
 motif_moon() {
     local a=$1 x y cmd=""
     args+=(-fill "$(tint "$a" 85)" -draw "rectangle 0,230 $W,$H")
     args+=(-fill "#fdf6d8" -draw "circle 176,150 176,118")
-    args+=(-fill "$(tint "$a" 10)" -draw "circle 160,140 160,110")
+    # The sky's own colour where the moon is cut: the gradient at y = 140.
+    args+=(-fill "$(mix "$background" "$(tint "$a" 22)" 44)" -draw "circle 160,140 160,110")
     for p in 40,170 70,200 110,160 30,215 205,205 90,185 140,215; do
         x=${p%,*} y=${p#*,}
         cmd+="polygon $x,$((y - 5)) $((x + 2)),$((y - 1)) $((x + 6)),$y $((x + 2)),$((y + 1)) $x,$((y + 5)) $((x - 2)),$((y + 1)) $((x - 6)),$y $((x - 2)),$((y - 1)) "

@@ -16,6 +16,7 @@
 #include "dib_canvas.h"
 #include "file_io.h"
 #include "handles.h"
+#include "shell_resource.h"
 #include "theme_file.h"
 #include "today_item.h"
 #include "utf.h"
@@ -40,12 +41,13 @@ void SetDword(HKEY key, const wchar_t* name, DWORD v) {
     ::RegSetValueExW(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&v), sizeof v);
 }
 
-void Register(const wchar_t* name, DWORD order, DWORD enabled, const std::wstring& dll) {
+void Register(const wchar_t* name, DWORD order, DWORD enabled, const std::wstring& dll, DWORD options = 0) {
     win::OwnedKey key = win::CreateKey(HKEY_CURRENT_USER, (std::wstring(kItemsKey) + L"\\" + name).c_str(), KEY_ALL_ACCESS);
     ASSERT_TRUE(key);
     SetString(key.get(), L"DLL", dll);
     SetDword(key.get(), L"Order", order);
     SetDword(key.get(), L"Enabled", enabled);
+    SetDword(key.get(), L"Options", options);
 }
 
 // A theme of one colour all over its picture.
@@ -236,6 +238,61 @@ TEST_F(TodayScreenTest, DirectionPadAndTapsMoveTheSelection) {
     ::SendMessageW(desktop_, WM_LBUTTONDOWN, 0, MAKELPARAM(5, info.slots[1].top + info.slots[1].height + 5));
     EXPECT_EQ(Info().selected, -1);
     EXPECT_EQ(background(1), RGB(250, 250, 250));
+}
+
+// What the options dialog looked like when it was open.
+struct SeenDialog {
+    HWND owner = nullptr;
+    std::wstring title;
+    bool hasOwnerField = false;
+    int seen = 0;
+};
+SeenDialog g_seen;
+
+BOOL CALLBACK FindDialog(HWND hwnd, LPARAM) {
+    wchar_t cls[16] = L"";
+    ::GetClassNameW(hwnd, cls, 16);
+    if (std::wstring(cls) != L"#32770" || !::IsWindowVisible(hwnd)) return TRUE;
+    wchar_t title[64] = L"";
+    ::GetWindowTextW(hwnd, title, 64);
+    g_seen.owner = ::GetWindow(hwnd, GW_OWNER);
+    g_seen.title = title;
+    g_seen.hasOwnerField = ::GetDlgItem(hwnd, 501) != nullptr;
+    ++g_seen.seen;
+    ::PostMessageW(hwnd, WM_COMMAND, IDCANCEL, 0);
+    return FALSE;
+}
+
+void CALLBACK CloseOptions(HWND, UINT, UINT_PTR id, DWORD) {
+    ::EnumThreadWindows(::GetCurrentThreadId(), FindDialog, 0);
+    if (g_seen.seen) ::KillTimer(nullptr, id);
+}
+
+TEST_F(TodayScreenTest, OptionsOpenTheSelectedItemsDialog500) {
+    Register(L"WithOptions", 1, 1, dll_, 1);
+    Register(L"WithoutOptions", 2, 1, dll_, 0);
+    Open();
+    // The item without options: nothing opens.
+    ::SendMessageW(desktop_, WM_KEYDOWN, VK_UP, 0);
+    ASSERT_EQ(Info().selected, 1);
+    g_seen = SeenDialog{};
+    const UINT_PTR quiet = ::SetTimer(nullptr, 0, 50, CloseOptions);
+    ::SendMessageW(desktop_, WM_COMMAND, IDM_TODAY_OPTIONS, 0);
+    Pump();
+    ::KillTimer(nullptr, quiet);
+    EXPECT_EQ(g_seen.seen, 0);
+
+    // The item with options: its library's dialog 500, owned by the screen.
+    ::SendMessageW(desktop_, WM_KEYDOWN, VK_UP, 0);
+    ASSERT_EQ(Info().selected, 0);
+    g_seen = SeenDialog{};
+    const UINT_PTR closer = ::SetTimer(nullptr, 0, 50, CloseOptions);
+    ::SendMessageW(desktop_, WM_COMMAND, IDM_TODAY_OPTIONS, 0);  // returns when the dialog ends
+    ::KillTimer(nullptr, closer);
+    EXPECT_EQ(g_seen.seen, 1);
+    EXPECT_EQ(g_seen.owner, desktop_);
+    EXPECT_EQ(g_seen.title, L"T\x00F9y ch\x1ECDn");  // "Tùy chọn"
+    EXPECT_TRUE(g_seen.hasOwnerField);
 }
 
 }  // namespace

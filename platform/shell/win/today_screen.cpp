@@ -438,8 +438,11 @@ void TodayScreen::Paint(HDC dc, const RECT& client) const {
         ::SetDCBrushColor(dc, theme_.background);
         ::FillRect(dc, &client, static_cast<HBRUSH>(::GetStockObject(DC_BRUSH)));
     }
-    // The menu band: a rule and the word that opens the screen's menu.
+    // The menu band: the theme's background, a rule and the word that opens
+    // the screen's menu, readable whatever the picture has there.
     const RECT band = MenuBand();
+    ::SetDCBrushColor(dc, theme_.background);
+    ::FillRect(dc, &band, static_cast<HBRUSH>(::GetStockObject(DC_BRUSH)));
     RECT rule{band.left, band.top, band.right, band.top + std::max(1, lv::ScaleDesign(1, dpi_))};
     ::SetDCBrushColor(dc, theme_.text);
     ::FillRect(dc, &rule, static_cast<HBRUSH>(::GetStockObject(DC_BRUSH)));

@@ -2,8 +2,8 @@
 // the device's date with its weekday, and the owner's name (the device
 // setting "OwnerName"). It uses only what every Today item has: ordinal 240
 // creates its window, the screen's colour and watermark queries paint it,
-// the selection messages highlight it and the action key starts the clock
-// settings.
+// the selection messages highlight it, the action key starts the clock
+// settings, and ordinal 241 with dialog 500 edits the owner's name.
 #include <windows.h>
 
 #include <memory>
@@ -12,6 +12,8 @@
 #include "device_clock.h"
 #include "device_protocol.h"
 #include "gdi.h"
+#include "handles.h"
+#include "plain_item_resource.h"
 #include "plain_item_text.h"
 #include "text.h"
 #include "today_item.h"
@@ -162,6 +164,36 @@ LRESULT CALLBACK ItemProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 }  // namespace
+
+// The options dialog: the owner's name, saved on OK into the device
+// setting; every item window of this library shows it at once.
+extern "C" INT_PTR CALLBACK CustomItemOptionsDlgProc(HWND dialog, UINT msg, WPARAM wp, LPARAM) {
+    switch (msg) {
+    case WM_INITDIALOG: {
+        const std::wstring name = today::ReadDeviceString(device::kDeviceKey, today::kOwnerNameValue);
+        ::SendDlgItemMessageW(dialog, IDC_PLAIN_OWNER, EM_LIMITTEXT, 40, 0);
+        ::SetDlgItemTextW(dialog, IDC_PLAIN_OWNER, name.c_str());
+        return TRUE;
+    }
+    case WM_COMMAND:
+        if (LOWORD(wp) == IDOK) {
+            wchar_t name[64] = L"";
+            ::GetDlgItemTextW(dialog, IDC_PLAIN_OWNER, name, 64);
+            win::OwnedKey key = win::CreateKey(HKEY_CURRENT_USER, device::kDeviceKey, KEY_SET_VALUE);
+            if (key)
+                ::RegSetValueExW(key.get(), today::kOwnerNameValue, 0, REG_SZ, reinterpret_cast<const BYTE*>(name),
+                                 static_cast<DWORD>((wcslen(name) + 1) * sizeof(wchar_t)));
+            ::EndDialog(dialog, IDOK);
+            return TRUE;
+        }
+        if (LOWORD(wp) == IDCANCEL) {
+            ::EndDialog(dialog, IDCANCEL);
+            return TRUE;
+        }
+        break;
+    }
+    return FALSE;
+}
 
 extern "C" HWND InitializeCustomItem(TODAYLISTITEM* record, HWND today) {
     if (!record || !record->fEnabled) return nullptr;
