@@ -16,7 +16,7 @@
 # installed C:\windows\NN.tsk.
 #
 # Usage: start.sh [--layout L] [--screenshot FILE] [--no-program]
-#                 [--command ID | --tap X,Y | --key NAME | --theme NN|FILE]...
+#                 [--command ID | --tap X,Y | --key NAME | --theme NN|FILE | --wait-window NAME]...
 # The layout must be the one setup.sh last wrote (default: that one).
 set -euo pipefail
 . "$(dirname "$0")/env.sh"
@@ -27,7 +27,7 @@ while [ $# -gt 0 ]; do
     case $1 in
         --layout) layout=$2; shift 2 ;;
         --screenshot) screenshot=$2; shift 2 ;;
-        --command|--tap|--key) actions+=("$1" "$2"); shift 2 ;;
+        --command|--tap|--key|--wait-window) actions+=("$1" "$2"); shift 2 ;;
         --theme)
             case $2 in
                 [0-9][0-9]) actions+=(--theme "C:\\windows\\$2.tsk") ;;

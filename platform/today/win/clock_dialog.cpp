@@ -6,6 +6,7 @@
 
 #include "clock_resource.h"
 #include "clock_settings.h"
+#include "design_scale.h"
 #include "device_clock.h"
 #include "device_protocol.h"
 #include "dialog.h"
@@ -62,6 +63,16 @@ bool Save(HWND dialog, const ClockState& state) {
                             static_cast<DWORD>((zone.size() + 1) * sizeof(char16_t))) == ERROR_SUCCESS;
 }
 
+// A device tool covers the screen below the taskbar.
+void FillWorkArea(HWND dialog) {
+    HDC screen = ::GetDC(nullptr);
+    const int dpi = screen ? ::GetDeviceCaps(screen, LOGPIXELSY) : 96;
+    if (screen) ::ReleaseDC(nullptr, screen);
+    const int top = lv::ScaleDesign(device::kTaskbarHeight, dpi);
+    ::SetWindowPos(dialog, nullptr, 0, top, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN) - top,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 win::DialogResult OnInit(HWND dialog, const ClockDialogOptions* options, bool modal) {
     auto state = std::make_unique<ClockState>();
     state->key = options && !options->deviceKey.empty() ? options->deviceKey : device::kDeviceKey;
@@ -74,6 +85,7 @@ win::DialogResult OnInit(HWND dialog, const ClockDialogOptions* options, bool mo
     ::SendDlgItemMessageW(dialog, IDC_CLOCK_DATE, DTM_SETFORMATW, 0, reinterpret_cast<LPARAM>(L"dd/MM/yyyy"));
     ::SendDlgItemMessageW(dialog, IDC_CLOCK_TIME, DTM_SETFORMATW, 0, reinterpret_cast<LPARAM>(L"HH:mm:ss"));
     ShowTime(dialog, DeviceTime(LocalNow(), ReadClockOffset(state->key)));
+    FillWorkArea(dialog);
     ::SetPropW(dialog, kStateProp, state.release());
     return win::Handled(TRUE);
 }

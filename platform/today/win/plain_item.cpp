@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <string>
 
 #include "design_scale.h"
 #include "device_clock.h"
@@ -94,6 +95,22 @@ void Draw(HWND hwnd, Item& item, HDC dc, const RECT& client) {
     ::FrameRect(dc, &leaf, static_cast<HBRUSH>(::GetStockObject(GRAY_BRUSH)));
 }
 
+// The clock settings, Clock.exe of the device's Windows folder (named by
+// its full path: under Wine, CreateProcess of "\Windows\Clock.exe", without
+// its drive, failed).
+void StartClockSettings() {
+    wchar_t folder[MAX_PATH] = L"";
+    const UINT n = ::GetWindowsDirectoryW(folder, MAX_PATH);
+    if (n == 0 || n >= MAX_PATH) return;
+    std::wstring line = L"\"" + std::wstring(folder) + L"\\Clock.exe\"";
+    STARTUPINFOW si{sizeof si};
+    PROCESS_INFORMATION pi{};
+    if (::CreateProcessW(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {
+        ::CloseHandle(pi.hThread);
+        ::CloseHandle(pi.hProcess);
+    }
+}
+
 LRESULT CALLBACK ItemProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     Item* item = ItemOf(hwnd);
     switch (msg) {
@@ -149,16 +166,9 @@ LRESULT CALLBACK ItemProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         if (item) item->selected = false;
         ::InvalidateRect(hwnd, nullptr, FALSE);
         return 0;
-    case WM_TODAYCUSTOM_ACTION: {
-        STARTUPINFOW si{sizeof si};
-        PROCESS_INFORMATION pi{};
-        wchar_t clock[] = L"\\Windows\\Clock.exe";
-        if (::CreateProcessW(clock, nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {
-            ::CloseHandle(pi.hThread);
-            ::CloseHandle(pi.hProcess);
-        }
+    case WM_TODAYCUSTOM_ACTION:
+        StartClockSettings();
         return 0;
-    }
     }
     return ::DefWindowProcW(hwnd, msg, wp, lp);
 }
