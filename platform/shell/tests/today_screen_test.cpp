@@ -106,8 +106,9 @@ protected:
         if (desktop_) ::DestroyWindow(desktop_);
         ::RegDeleteTreeW(HKEY_CURRENT_USER, kTestKey);
     }
-    void Open() {
+    void Open(UINT refreshMs = 2000) {
         shell::TodayScreenOptions options;
+        options.refreshMs = refreshMs;
         options.itemsRoot = HKEY_CURRENT_USER;
         options.itemsKey = kItemsKey;
         options.skinRoot = HKEY_CURRENT_USER;
@@ -238,6 +239,32 @@ TEST_F(TodayScreenTest, DirectionPadAndTapsMoveTheSelection) {
     ::SendMessageW(desktop_, WM_LBUTTONDOWN, 0, MAKELPARAM(5, info.slots[1].top + info.slots[1].height + 5));
     EXPECT_EQ(Info().selected, -1);
     EXPECT_EQ(background(1), RGB(250, 250, 250));
+}
+
+TEST_F(TodayScreenTest, RestacksWhenAnItemsHeightChanges) {
+    Register(L"Resizing", 1, 1, BesideTest(L"ResizingTodayItem.dll"));
+    Register(L"Plain", 2, 1, dll_);
+    Open(100);
+    shell::TodayScreenInfo info = Info();
+    ASSERT_EQ(info.slots.size(), 2u);
+    EXPECT_EQ(info.slots[0].height, 30);
+    EXPECT_EQ(info.slots[1].top, 30);
+
+    // The item grows; the screen learns it at its next query and moves the
+    // item below it.
+    ::SendMessageW(info.windows[0], WM_APP + 1, 55, 0);
+    const ULONGLONG end = ::GetTickCount64() + 3000;
+    while (Info().slots[1].top != 55 && ::GetTickCount64() < end) {
+        Pump();
+        ::Sleep(20);
+    }
+    info = Info();
+    EXPECT_EQ(info.slots[0].height, 55);
+    EXPECT_EQ(info.slots[1].top, 55);
+    RECT r{};
+    ::GetWindowRect(info.windows[1], &r);
+    ::MapWindowPoints(nullptr, desktop_, reinterpret_cast<POINT*>(&r), 2);
+    EXPECT_EQ(r.top, 55);
 }
 
 // What the options dialog looked like when it was open.
