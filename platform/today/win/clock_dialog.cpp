@@ -63,14 +63,17 @@ bool Save(HWND dialog, const ClockState& state) {
                             static_cast<DWORD>((zone.size() + 1) * sizeof(char16_t))) == ERROR_SUCCESS;
 }
 
-// A device tool covers the screen below the taskbar.
+// A device tool covers the screen below the taskbar, which shows its title
+// (the template's caption) instead of a caption bar of its own.
 void FillWorkArea(HWND dialog) {
+    const LONG_PTR style = ::GetWindowLongPtrW(dialog, GWL_STYLE);
+    ::SetWindowLongPtrW(dialog, GWL_STYLE, style & ~static_cast<LONG_PTR>(WS_CAPTION | WS_SYSMENU));
     HDC screen = ::GetDC(nullptr);
     const int dpi = screen ? ::GetDeviceCaps(screen, LOGPIXELSY) : 96;
     if (screen) ::ReleaseDC(nullptr, screen);
     const int top = lv::ScaleDesign(device::kTaskbarHeight, dpi);
     ::SetWindowPos(dialog, nullptr, 0, top, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN) - top,
-                   SWP_NOZORDER | SWP_NOACTIVATE);
+                   SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }
 
 win::DialogResult OnInit(HWND dialog, const ClockDialogOptions* options, bool modal) {
