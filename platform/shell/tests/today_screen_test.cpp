@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <cwctype>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "file_io.h"
 #include "handles.h"
 #include "shell_resource.h"
+#include "start_menu.h"
 #include "theme_file.h"
 #include "today_item.h"
 #include "utf.h"
@@ -265,6 +267,38 @@ TEST_F(TodayScreenTest, RestacksWhenAnItemsHeightChanges) {
     ::GetWindowRect(info.windows[1], &r);
     ::MapWindowPoints(nullptr, desktop_, reinterpret_cast<POINT*>(&r), 2);
     EXPECT_EQ(r.top, 55);
+}
+
+// The exit code of a program started by a device path without a drive, or
+// -1 when it could not be started.
+long RunDriveless(const wchar_t* program, const wchar_t* arguments) {
+    std::wstring line = std::wstring(program) + L" " + arguments;
+    STARTUPINFOW si{sizeof si};
+    PROCESS_INFORMATION pi{};
+    if (!::CreateProcessW(program, &line[0], nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr, &si, &pi))
+        return -1;
+    ::WaitForSingleObject(pi.hProcess, 10000);
+    DWORD code = 0;
+    ::GetExitCodeProcess(pi.hProcess, &code);
+    ::CloseHandle(pi.hThread);
+    ::CloseHandle(pi.hProcess);
+    return static_cast<long>(code);
+}
+
+// The tests start in the build folder (a drive of its own under Wine), as
+// the device's shell starts in the folder it was started from.
+TEST(DeviceDrive, PathsWithoutADriveNameTheWindowsFoldersDrive) {
+    wchar_t before[MAX_PATH] = L"";
+    ::GetCurrentDirectoryW(MAX_PATH, before);
+    ASSERT_TRUE(::SetCurrentDirectoryW(BesideTest(L"").c_str()));
+    wchar_t windows[MAX_PATH] = L"";
+    ::GetWindowsDirectoryW(windows, MAX_PATH);
+    ASSERT_NE(::towupper(BesideTest(L"")[0]), ::towupper(windows[0])) << "the test needs the build folder on another drive";
+    EXPECT_EQ(RunDriveless(L"\\windows\\system32\\cmd.exe", L"/c exit 7"), -1);
+
+    ASSERT_TRUE(shell::EnterDeviceDrive());
+    EXPECT_EQ(RunDriveless(L"\\windows\\system32\\cmd.exe", L"/c exit 7"), 7);
+    ::SetCurrentDirectoryW(before);
 }
 
 // What the options dialog looked like when it was open.

@@ -95,9 +95,8 @@ void Draw(HWND hwnd, Item& item, HDC dc, const RECT& client) {
     ::FrameRect(dc, &leaf, static_cast<HBRUSH>(::GetStockObject(GRAY_BRUSH)));
 }
 
-// The clock settings, Clock.exe of the device's Windows folder (named by
-// its full path: under Wine, CreateProcess of "\Windows\Clock.exe", without
-// its drive, failed).
+// The clock settings, Clock.exe of the device's Windows folder, named by its
+// full path so that the host's current folder plays no part.
 void StartClockSettings() {
     wchar_t folder[MAX_PATH] = L"";
     const UINT n = ::GetWindowsDirectoryW(folder, MAX_PATH);
