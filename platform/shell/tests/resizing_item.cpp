@@ -18,7 +18,7 @@ LRESULT CALLBACK Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         ::SetPropW(hwnd, kHeightProp, reinterpret_cast<HANDLE>(wp));
         return 0;
     case WM_TODAYCUSTOM_QUERYREFRESHCACHE: {
-        auto* record = reinterpret_cast<TODAYLISTITEM*>(lp);
+        auto* record = reinterpret_cast<TODAYLISTITEM*>(wp);
         const DWORD wanted = static_cast<DWORD>(reinterpret_cast<UINT_PTR>(::GetPropW(hwnd, kHeightProp)));
         if (!record || record->cyp == wanted) return 0;
         record->cyp = wanted;

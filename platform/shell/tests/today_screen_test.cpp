@@ -273,7 +273,8 @@ TEST_F(TodayScreenTest, RestacksWhenAnItemsHeightChanges) {
 // -1 when it could not be started.
 long RunDriveless(const wchar_t* program, const wchar_t* arguments) {
     std::wstring line = std::wstring(program) + L" " + arguments;
-    STARTUPINFOW si{sizeof si};
+    STARTUPINFOW si{};
+    si.cb = sizeof si;
     PROCESS_INFORMATION pi{};
     if (!::CreateProcessW(program, &line[0], nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr, &si, &pi))
         return -1;

@@ -251,7 +251,7 @@ void TodayScreen::LoadItems() {
     for (size_t i = 0; i < items_.size(); ++i) {
         HWND w = items_[i].record->hwndCustom;
         if (w && ::IsWindow(w)) {
-            ::SendMessageW(w, WM_TODAYCUSTOM_QUERYREFRESHCACHE, 0, reinterpret_cast<LPARAM>(items_[i].record.get()));
+            ::SendMessageW(w, WM_TODAYCUSTOM_QUERYREFRESHCACHE, reinterpret_cast<WPARAM>(items_[i].record.get()), 0);
             shown_.push_back(i);
         }
     }
@@ -277,7 +277,7 @@ void TodayScreen::RefreshHeights() {
     bool changed = false;
     for (size_t i : shown_) {
         TODAYLISTITEM* r = items_[i].record.get();
-        changed |= ::SendMessageW(r->hwndCustom, WM_TODAYCUSTOM_QUERYREFRESHCACHE, 0, reinterpret_cast<LPARAM>(r)) != 0;
+        changed |= ::SendMessageW(r->hwndCustom, WM_TODAYCUSTOM_QUERYREFRESHCACHE, reinterpret_cast<WPARAM>(r), 0) != 0;
     }
     if (changed) Restack();
 }

@@ -86,7 +86,9 @@ TEST(ClockSettings, ZoneIdsAreDistinctAndOrderedWestToEast) {
     for (int i = 0; i < TimeZoneCount(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(TimeZoneIndex(TimeZoneAt(i).id), i);
-        if (i > 0) EXPECT_LT(TimeZoneAt(i - 1).biasMinutes, TimeZoneAt(i).biasMinutes);
+        if (i > 0) {
+            EXPECT_LT(TimeZoneAt(i - 1).biasMinutes, TimeZoneAt(i).biasMinutes);
+        }
     }
 }
 

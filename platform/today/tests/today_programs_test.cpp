@@ -143,7 +143,8 @@ TEST_F(ClockDialogTest, AnotherZoneMovesTheShownTimeAndIsStored) {
 // wceload.exe run as the Today item runs it; its exit code.
 DWORD RunWceload(const std::wstring& file) {
     std::wstring line = L"\"" + BesideTest(L"" WCELOAD_EXE) + L"\" /safe /noui /nouninstall /delete 0 " + file;
-    STARTUPINFOW si{sizeof si};
+    STARTUPINFOW si{};
+    si.cb = sizeof si;
     PROCESS_INFORMATION pi{};
     if (!::CreateProcessW(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) return 999;
     ::WaitForSingleObject(pi.hProcess, 30000);

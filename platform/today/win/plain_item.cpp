@@ -102,7 +102,8 @@ void StartClockSettings() {
     const UINT n = ::GetWindowsDirectoryW(folder, MAX_PATH);
     if (n == 0 || n >= MAX_PATH) return;
     std::wstring line = L"\"" + std::wstring(folder) + L"\\Clock.exe\"";
-    STARTUPINFOW si{sizeof si};
+    STARTUPINFOW si{};
+    si.cb = sizeof si;
     PROCESS_INFORMATION pi{};
     if (::CreateProcessW(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {
         ::CloseHandle(pi.hThread);
@@ -150,7 +151,7 @@ LRESULT CALLBACK ItemProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_TODAYCUSTOM_CLEARCACHE:
         return 0;
     case WM_TODAYCUSTOM_QUERYREFRESHCACHE: {
-        auto* record = reinterpret_cast<TODAYLISTITEM*>(lp);
+        auto* record = reinterpret_cast<TODAYLISTITEM*>(wp);
         if (!record || !item) return 0;
         const DWORD h = static_cast<DWORD>(lv::ScaleDesign(kHeight, item->dpi));
         if (record->cyp == h) return 0;
