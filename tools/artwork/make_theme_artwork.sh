@@ -1,8 +1,9 @@
 #!/bin/bash
 # Draws the twelve Today theme pictures with ImageMagick, one per earthly
 # branch, from the colours and the motif of each data/themes/NN.theme.
-# The upper part, where the Today items stand, stays a quiet wash of the
-# theme's background; the motif fills the lower part.
+# The upper half, where the Today items stand, stays a quiet wash of the
+# theme's deep background, dark enough for white text (the items' default
+# colour); the motif fills the lower half.
 #
 # Usage: make_theme_artwork.sh SOURCES OUTDIR
 # Writes OUTDIR/NN.ppm (240x320, binary PPM) for NN = 00 ... 11.
@@ -36,10 +37,10 @@ mix() {
 motif_moon() {
     local a=$1 x y cmd=""
     args+=(-fill "$(tint "$a" 85)" -draw "rectangle 0,230 $W,$H")
-    args+=(-fill "#fdf6d8" -draw "circle 176,150 176,118")
-    # The sky's own colour where the moon is cut: the gradient at y = 140.
-    args+=(-fill "$(mix "$background" "$(tint "$a" 22)" 44)" -draw "circle 160,140 160,110")
-    for p in 40,170 70,200 110,160 30,215 205,205 90,185 140,215; do
+    args+=(-fill "#fdf6d8" -draw "circle 176,200 176,172")
+    # The sky's own colour where the moon is cut: the gradient at y = 190.
+    args+=(-fill "$(mix "$background" "$bottom" 59)" -draw "circle 162,192 162,166")
+    for p in 40,180 70,205 110,172 30,218 215,178 90,190 130,214; do
         x=${p%,*} y=${p#*,}
         cmd+="polygon $x,$((y - 5)) $((x + 2)),$((y - 1)) $((x + 6)),$y $((x + 2)),$((y + 1)) $x,$((y + 5)) $((x - 2)),$((y + 1)) $((x - 6)),$y $((x - 2)),$((y - 1)) "
     done
@@ -65,7 +66,7 @@ motif_fields() {
         y=$((200 + i * 26))
         args+=(-draw "line 0,$y $W,$((y - 6))")
     done
-    args+=(-stroke none -fill "#fff4c8" -draw "circle 50,120 50,100")
+    args+=(-stroke none -fill "#fff4c8" -draw "circle 50,182 50,168")
 }
 
 motif_stripes() {
@@ -80,7 +81,7 @@ motif_stripes() {
 
 motif_blossoms() {
     local a=$1 p x y r cmd=""
-    args+=(-fill none -stroke "#6b4a3a" -strokewidth 5 \
+    args+=(-fill none -stroke "#a07a5a" -strokewidth 5 \
         -draw "path 'M 0,305 C 60,275 90,265 140,235 S 210,200 240,185'" -strokewidth 3 \
         -draw "path 'M 120,246 C 130,265 150,275 175,282'" -stroke none)
     for p in 60,278,11 100,258,13 150,228,12 190,208,10 225,190,9 172,280,11 135,246,8; do
@@ -121,7 +122,7 @@ motif_sun() {
     local a=$1 i cmd=""
     for i in 0 1 2 3 4 5 6 7 8 9 10 11; do
         local t=$((i * 30))
-        cmd+="path 'M 120,250 L $(awk -v t=$t 'BEGIN{pi=3.14159265; printf "%d,%d L %d,%d", 120+150*cos((t-5)*pi/180), 250+150*sin((t-5)*pi/180), 120+150*cos((t+5)*pi/180), 250+150*sin((t+5)*pi/180)}') Z' "
+        cmd+="path 'M 120,250 L $(awk -v t=$t 'BEGIN{pi=3.14159265; printf "%d,%d L %d,%d", 120+88*cos((t-6)*pi/180), 250+88*sin((t-6)*pi/180), 120+88*cos((t+6)*pi/180), 250+88*sin((t+6)*pi/180)}') Z' "
     done
     args+=(-fill "$(tint "$a" 25)" -draw "$cmd")
     args+=(-fill "$(tint "$a" 60)" -draw "circle 120,250 120,192" -fill "$a" -draw "circle 120,250 120,205")
@@ -132,7 +133,7 @@ motif_mountains() {
     args+=(-fill "$(tint "$a" 40)" -draw "polygon 0,$H 0,250 70,170 130,240 180,190 $W,245 $W,$H")
     args+=(-fill "$(tint "$a" 85)" -draw "polygon 0,$H 0,280 50,230 110,280 170,215 $W,275 $W,$H")
     args+=(-fill "#ffffff" -draw "polygon 70,170 84,186 76,184 66,192 58,184" -draw "polygon 180,190 192,202 185,201 176,208 170,200")
-    args+=(-fill "$(tint "$a" 20)" -draw "circle 190,120 190,102")
+    args+=(-fill "$(tint "$a" 20)" -draw "circle 196,186 196,170")
 }
 
 motif_bamboo() {
@@ -151,7 +152,7 @@ motif_sunrise() {
     local a=$1 i cmd=""
     for i in 1 2 3 4 5 6 7; do
         local t=$((180 + i * 22))
-        cmd+="line 120,260 $(awk -v t=$t 'BEGIN{pi=3.14159265; printf "%d,%d", 120+140*cos(t*pi/180), 260+140*sin(t*pi/180)}') "
+        cmd+="line 120,260 $(awk -v t=$t 'BEGIN{pi=3.14159265; printf "%d,%d", 120+95*cos(t*pi/180), 260+95*sin(t*pi/180)}') "
     done
     args+=(-fill none -stroke "$(tint "$a" 35)" -strokewidth 4 -draw "$cmd" -stroke none)
     args+=(-fill "$(tint "$a" 75)" -draw "circle 120,260 120,215")
@@ -185,7 +186,8 @@ for ((n = 0; n < 12; n++)); do
     accent=$(value accent "$src")
     motif=$(value motif "$src")
     declare -F "motif_$motif" >/dev/null || { echo "make_theme_artwork.sh: $src: unknown motif '$motif'" >&2; exit 1; }
+    bottom=$(mix "$background" "$accent" 30)
     args=()
     "motif_$motif" "$accent"
-    "$convert" -size "${W}x${H}" "gradient:${background}-$(tint "$accent" 22)" "${args[@]}" -depth 8 "ppm:$out/$nn.ppm"
+    "$convert" -size "${W}x${H}" "gradient:${background}-${bottom}" "${args[@]}" -depth 8 "ppm:$out/$nn.ppm"
 done

@@ -74,6 +74,8 @@ TEST(ThemeData, EachBranchHasAReadableThemeOfItsOwn) {
         EXPECT_GE(Contrast(t.text, darkest), 4.5);
         EXPECT_GE(Contrast(t.text, lightest), 4.5);
         EXPECT_GE(Contrast(t.text, t.background), 4.5);
+        // Items that keep their own default text colour draw in white.
+        EXPECT_GE(Contrast(0xFFFFFF, lightest), 4.5);
         EXPECT_GE(Contrast(t.highlightedText, t.highlight), 4.5);
         pictures.insert(t.pixels);
         highlights.insert(t.highlight);
