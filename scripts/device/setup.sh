@@ -82,6 +82,16 @@ settings="$device_state/settings.reg"
         echo "\"Type\"=dword:00000004"
         echo "\"Enabled\"=dword:00000001"
         echo "\"Options\"=dword:00000001"
+        echo "\"Order\"=dword:00000001"
+    fi
+    # The plain second Today item (date and owner name), below the program's.
+    if [ -f "$device_windows/PlainToday.dll" ]; then
+        echo
+        echo "[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Today\\Items\\PlainToday]"
+        echo "\"DLL\"=\"C:\\\\windows\\\\PlainToday.dll\""
+        echo "\"Order\"=dword:00000002"
+        echo "\"Enabled\"=dword:00000001"
+        echo "\"Options\"=dword:00000001"
     fi
 } >"$settings.new"
 want=$(cat "$settings.new" "$wine_scripts/prefix.sh" | md5sum | cut -d' ' -f1)

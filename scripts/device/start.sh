@@ -11,19 +11,31 @@
 # "Tắt máy"; closing its window; or Ctrl+C here), then stops what is left.
 # When the device already runs, the actions and the screenshot go to it.
 #
-# Usage: start.sh [--layout L] [--screenshot FILE] [--command ID | --tap X,Y | --key NAME | --to NAME]...
-# (--to NAME: the later --command actions go to that window, a Today item too)
+# With --no-program the installed program is not started (the Today screen
+# shows). --theme NN|FILE makes a theme the Today screen's: NN (00-11) is the
+# installed C:\windows\NN.tsk. --to NAME: the later --command actions go to
+# that window, a Today item too.
+#
+# Usage: start.sh [--layout L] [--screenshot FILE] [--no-program]
+#                 [--command ID | --tap X,Y | --key NAME | --theme NN|FILE | --wait-window NAME | --to NAME]...
 # The layout must be the one setup.sh last wrote (default: that one).
 set -euo pipefail
 . "$(dirname "$0")/env.sh"
 . "$device_scripts/session.sh"
 
-layout="" screenshot="" actions=()
+layout="" screenshot="" actions=() no_program=0
 while [ $# -gt 0 ]; do
     case $1 in
         --layout) layout=$2; shift 2 ;;
         --screenshot) screenshot=$2; shift 2 ;;
-        --command|--tap|--key|--to) actions+=("$1" "$2"); shift 2 ;;
+        --command|--tap|--key|--wait-window|--to) actions+=("$1" "$2"); shift 2 ;;
+        --theme)
+            case $2 in
+                [0-9][0-9]) actions+=(--theme "C:\\windows\\$2.tsk") ;;
+                *) actions+=(--theme "$2") ;;
+            esac
+            shift 2 ;;
+        --no-program) no_program=1; shift ;;
         *) echo "start.sh: unknown option $1" >&2; exit 2 ;;
     esac
 done
@@ -72,7 +84,7 @@ trap 'exit 130' INT TERM
 [ $headless = 0 ] || start_headless_display "$width" "$height"
 start_device_server
 shell_args=() waits=(--wait-window VantorTaskBar --timeout 30000)
-if [ -f "$device_program_dir/LichVantor.exe" ]; then
+if [ "$no_program" = 0 ] && [ -f "$device_program_dir/LichVantor.exe" ]; then
     shell_args+=(--start-program)
     waits+=(--wait-window LICHVANTOR)
 fi

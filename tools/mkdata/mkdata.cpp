@@ -5,6 +5,8 @@
 //   mkdata hoagiap TABLE.tsv OUT.dat    the sixty-year cycle (60hoagiap)
 //   mkdata cuudieu TABLE.tsv OUT.dat    the nine stars (cuudieu)
 //   mkdata tuvi TABLE.tsv OUT.dat       the Tử vi star catalogue (saotuvi)
+//   mkdata themes SOURCES PICTURES OUT  the twelve Today themes: SOURCES/NN.theme
+//                                       with PICTURES/NN.ppm -> OUT/NN.tsk, NN = 00 ... 11
 //
 // Exit status: 0 written, 1 the source has errors (each printed as
 // "TABLE.tsv:LINE: message", nothing written), 2 wrong usage or a file
@@ -19,6 +21,7 @@
 #include "file_io.h"
 #include "reminder_source.h"
 #include "star_source.h"
+#include "theme_compile.h"
 #include "tool_sources.h"
 #include "tuvi_source.h"
 
@@ -111,10 +114,12 @@ int CompileTable(const std::string& kind, const std::string& source, const std::
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 5 && std::string(argv[1]) == "themes") return mkdata::CompileThemes(argv[2], argv[3], argv[4]);
     const std::string kind = argc == 4 ? argv[1] : "";
     if (kind == "stars") return CompileStars(argv[2], argv[3]);
     if (kind == "reminders" || kind == "hoagiap" || kind == "cuudieu" ||
         kind == "tuvi") return CompileTable(kind, argv[2], argv[3]);
-    std::fprintf(stderr, "usage: mkdata stars|reminders|hoagiap|cuudieu|tuvi TABLE.tsv OUT.dat\n");
+    std::fprintf(stderr, "usage: mkdata stars|reminders|hoagiap|cuudieu|tuvi TABLE.tsv OUT.dat\n"
+                         "       mkdata themes SOURCES PICTURES OUT\n");
     return 2;
 }

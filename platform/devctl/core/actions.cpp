@@ -120,7 +120,7 @@ Parsed ParseArguments(const std::vector<std::u16string>& args) {
         }
         const bool known = opt == u"--wait-window" || opt == u"--wait-closed" || opt == u"--timeout" ||
                            opt == u"--command" || opt == u"--tap" || opt == u"--key" || opt == u"--view-texts" ||
-                           opt == u"--to";
+                           opt == u"--to" || opt == u"--theme";
         if (!known) return fail("unknown option " + Quote(opt));
         if (i + 1 >= args.size()) return fail(lv::ToUtf8(opt) + " needs a value");
         const std::u16string& value = args[++i];
@@ -138,7 +138,11 @@ Parsed ParseArguments(const std::vector<std::u16string>& args) {
             target = value;
             continue;
         }
-        if (opt == u"--view-texts") {
+        if (opt == u"--theme") {
+            if (value.empty()) return fail("--theme needs a theme file");
+            a.kind = ActionKind::Theme;
+            a.name = value;
+        } else if (opt == u"--view-texts") {
             if (value.empty()) return fail("--view-texts needs a class or a title");
             a.kind = ActionKind::ViewTexts;
             a.name = value;
@@ -181,6 +185,7 @@ const char* UsageText() {
            "  --idle              wait until the window in front and the taskbar have painted\n"
            "  --list              print the top-level windows\n"
            "  --view-texts NAME   print the texts the views of that window show, one per line\n"
+           "  --theme FILE        make FILE the Today screen's theme (\"Skin\") and tell the screen\n"
            "                      (\"region<TAB>text\")\n"
            "After --command, --tap and --key devctl waits as --idle does.\n"
            "Exit code: 0 done, 1 an action failed, 2 a bad command line.\n";

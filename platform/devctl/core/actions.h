@@ -19,11 +19,12 @@ enum class ActionKind {
     Idle,        // the foreground window and the taskbar have handled everything and painted
     List,        // print the top-level windows
     ViewTexts,   // print the texts a custom-drawn view of that window shows
+    Theme,       // make a theme file the Today screen's ("Skin") and tell the screen
 };
 
 struct Action {
     ActionKind kind = ActionKind::Idle;
-    std::u16string name;  // class or title for the waits and a command's target; the key's name
+    std::u16string name;  // class or title for the waits and a command's target; the key's name; the theme file
     int timeoutMs = kDefaultTimeoutMs;
     int command = 0;
     int x = 0, y = 0;
@@ -38,7 +39,7 @@ struct Parsed {
 
 // Options, each with its value as the next argument:
 //   --wait-window NAME   --wait-closed NAME   --timeout MS   --command ID
-//   --tap X,Y   --key NAME   --idle   --list   --view-texts NAME   --to NAME   --help
+//   --tap X,Y   --key NAME   --idle   --list   --view-texts NAME   --to NAME   --theme FILE   --help
 // --timeout sets the limit of the wait just before it and of every later one.
 // --to sends every later --command to the window of that class or title (a
 // child window too, such as a Today item) instead of the foreground window;

@@ -44,6 +44,14 @@ TEST(DevctlArguments, ToNamesTheTargetOfLaterCommands) {
     EXPECT_NE(ParseArguments(Args({u"--to"})).error.find("needs a value"), std::string::npos);
 }
 
+TEST(DevctlArguments, ThemeTakesTheFile) {
+    const Parsed p = ParseArguments(Args({u"--theme", u"C:\\windows\\05.tsk", u"--idle"}));
+    ASSERT_TRUE(p.error.empty()) << p.error;
+    ASSERT_EQ(p.actions.size(), 2u);
+    EXPECT_EQ(p.actions[0].kind, ActionKind::Theme);
+    EXPECT_EQ(p.actions[0].name, u"C:\\windows\\05.tsk");
+}
+
 TEST(DevctlArguments, TimeoutCoversTheWaitBeforeItAndLaterOnes) {
     const Parsed p = ParseArguments(Args({u"--wait-window", u"A", u"--timeout", u"500", u"--wait-closed",
                                           u"L\u1ECBch Vantor 3.0", u"--key", u"F2"}));
@@ -77,6 +85,8 @@ TEST(DevctlArguments, RejectBadCommandLines) {
         {{u"--key", u"Hyper"}, "unknown key"},
         {{u"--timeout", u"soon"}, "milliseconds"},
         {{u"--idle", u"--key"}, "needs a value"},
+        {{u"--theme"}, "needs a value"},
+        {{u"--theme", u""}, "theme file"},
     };
     for (const Case& c : kCases) {
         const Parsed p = ParseArguments(c.args);

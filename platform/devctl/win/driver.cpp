@@ -296,6 +296,28 @@ BOOL CALLBACK AskChild(HWND child, LPARAM lp) {
 
 // Asks every child of the window for the texts it shows; the custom-drawn
 // views answer with WM_COPYDATA to a message-only window of ours.
+// The Today screen's theme: "Skin" of HKCU\Software\Microsoft\Today names
+// the file, and the settings broadcast with wParam 0xF2 makes the screen
+// read it again, as the Today item does when it changes the theme.
+bool SetTheme(const Action& a, std::string* why) {
+    HKEY key = nullptr;
+    if (::RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Microsoft\\Today", 0, nullptr, 0, KEY_SET_VALUE, nullptr,
+                          &key, nullptr) != ERROR_SUCCESS) {
+        *why = "cannot open HKCU\\Software\\Microsoft\\Today";
+        return false;
+    }
+    const LSTATUS set = ::RegSetValueExW(key, L"Skin", 0, REG_SZ, reinterpret_cast<const BYTE*>(a.name.c_str()),
+                                         static_cast<DWORD>((a.name.size() + 1) * sizeof(char16_t)));
+    ::RegCloseKey(key);
+    if (set != ERROR_SUCCESS) {
+        *why = "cannot write \"Skin\"";
+        return false;
+    }
+    DWORD_PTR ignored = 0;
+    ::SendMessageTimeoutW(HWND_BROADCAST, WM_WININICHANGE, 0xF2, 0, SMTO_ABORTIFHUNG, 2000, &ignored);
+    return true;
+}
+
 bool ViewTexts(const Action& a, std::string* why) {
     HWND target = FindByClassOrTitle(a.name);
     if (!target) {
@@ -339,6 +361,7 @@ bool Run(const Action& a, std::string* why) {
     case ActionKind::Idle: return SettleForeground(Deadline(a.timeoutMs), why);
     case ActionKind::List: return List();
     case ActionKind::ViewTexts: return ViewTexts(a, why);
+    case ActionKind::Theme: return SetTheme(a, why) && SettleForeground(Deadline(a.timeoutMs), why);
     }
     *why = "unknown action";
     return false;

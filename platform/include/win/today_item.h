@@ -20,7 +20,8 @@
 
 // Messages the Today screen sends to an item window.
 constexpr UINT WM_TODAYCUSTOM_CLEARCACHE = WM_USER + 242;
-// Return 1 when the item's height (TODAYLISTITEM::cyp) changed, else 0.
+// wParam: the item's TODAYLISTITEM. Return 1 when the item's height
+// (TODAYLISTITEM::cyp) changed, else 0.
 constexpr UINT WM_TODAYCUSTOM_QUERYREFRESHCACHE = WM_USER + 243;
 // The item became selected (direction pad or tap); return 1 to accept.
 constexpr UINT WM_TODAYCUSTOM_RECEIVEDSELECTION = WM_USER + 244;

@@ -47,6 +47,7 @@ int RunMessageLoop() {
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int) {
     // One desktop per device: a second start leaves the running one alone.
     if (::FindWindowW(device::kTaskbarClass, nullptr)) return 0;
+    shell::EnterDeviceDrive();
     if (!shell::RegisterDesktopClass(instance) || !shell::RegisterTaskbarClass(instance)) return 1;
 
     HWND desktop = shell::CreateDesktop(instance, shell::TaskbarHeight(shell::ScreenDpi()));

@@ -73,6 +73,12 @@ win::OwnedMenu BuildStartMenu(HINSTANCE instance, bool programInstalled) {
     return menu;
 }
 
+bool EnterDeviceDrive() {
+    wchar_t folder[MAX_PATH] = L"";
+    const UINT n = ::GetWindowsDirectoryW(folder, MAX_PATH);
+    return n > 0 && n < MAX_PATH && ::SetCurrentDirectoryW(folder);
+}
+
 bool StartProgram(const std::wstring& path) {
     if (!FileExists(path)) return false;
     const std::wstring folder = path.substr(0, path.find_last_of(L'\\'));

@@ -20,6 +20,12 @@ bool FileExists(const std::wstring& path);
 // installed) and "Tắt máy" (IDM_SHUTDOWN), texts from the string table.
 win::OwnedMenu BuildStartMenu(HINSTANCE instance, bool programInstalled);
 
+// Makes the Windows folder the shell's current folder, so that the device's
+// paths without a drive ("\Windows\Clock.exe", as the Today items start
+// programs) name the device's drive, in the shell and in the programs it
+// starts, wherever the shell itself was started. False when it failed.
+bool EnterDeviceDrive();
+
 // Starts the program in its own folder; false when it could not be started.
 bool StartProgram(const std::wstring& path);
 
