@@ -476,17 +476,23 @@ std::string ParseErrorMessage(const CLI::ParseError& e, const CLI::App* cmd, con
 }
 
 // Reads the command line into the verbs' options and runs the chosen verb.
-int RunVerb(const std::vector<std::string>& args, const Context& ctx) {
-    CLI::App app{"lunisol", "lunisol"};
+// The tool's command line: a subcommand for each verb, in the table's order.
+std::vector<std::pair<CLI::App*, VerbRun>> DeclareVerbs(CLI::App& app, const Context& ctx) {
     app.set_help_flag("-h,--help");
     app.require_subcommand(0, 1);
-    app.allow_extras();  // an unknown verb: said below in the tool's words
+    app.allow_extras();  // an unknown verb: said by RunVerb in the tool's words
     std::vector<std::pair<CLI::App*, VerbRun>> verbs;
     for (const Verb& v : kVerbs) {
         CLI::App* cmd = app.add_subcommand(v.name);
-        cmd->allow_extras();  // unknown options and extra positionals: said below
+        cmd->allow_extras();  // unknown options and extra positionals: said by RunVerb
         verbs.emplace_back(cmd, v.declare(*cmd, ctx));
     }
+    return verbs;
+}
+
+int RunVerb(const std::vector<std::string>& args, const Context& ctx) {
+    CLI::App app{"lunisol", "lunisol"};
+    const std::vector<std::pair<CLI::App*, VerbRun>> verbs = DeclareVerbs(app, ctx);
     const auto chosen = [&]() -> size_t {
         for (size_t i = 0; i < verbs.size(); ++i)
             if (verbs[i].first->parsed()) return i;
@@ -528,6 +534,32 @@ int RunCli(const std::vector<std::string>& args, const Environment& env, Output&
         err += WriteFailedMessage(e.reason);
         return kExitWriteFailed;
     }
+}
+
+std::vector<VerbOptions> DescribeVerbs() {
+    struct NoOutput final : Output {
+        void Write(const std::string&) override {}
+    } out;
+    const Environment env;
+    std::string err;
+    const Context ctx{env, out, err};
+    CLI::App app{"lunisol", "lunisol"};
+    std::vector<VerbOptions> described;
+    for (const auto& [cmd, run] : DeclareVerbs(app, ctx)) {
+        VerbOptions v;
+        v.name = cmd->get_name();
+        for (const CLI::Option* o : cmd->get_options()) {
+            if (o == cmd->get_help_ptr()) continue;
+            if (o->get_positional()) {
+                v.positionals.push_back(o->get_name());
+                continue;
+            }
+            v.options.push_back(o->get_name());
+            if (o->get_items_expected_min() > 0) v.valueOptions.push_back(o->get_name());
+        }
+        described.push_back(v);
+    }
+    return described;
 }
 
 void WarnOutsideCheckedYears(int firstYear, int lastYear, std::string& err) {
