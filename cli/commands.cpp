@@ -456,9 +456,17 @@ bool IsOptionLike(const std::string& a) {
     return a.size() > 1 && a[0] == '-' && !(a[1] >= '0' && a[1] <= '9');
 }
 
-// A CLI11 parse error in the tool's words.
+// An unknown option among the arguments the verb did not take, or "".
+std::string UnknownOption(const CLI::App& cmd) {
+    for (const std::string& a : cmd.remaining())
+        if (IsOptionLike(a)) return a;
+    return "";
+}
+
+// A CLI11 parse error in the tool's words; an unknown option is said first.
 std::string ParseErrorMessage(const CLI::ParseError& e, const CLI::App* cmd, const char* usage) {
     const std::string what = e.what();
+    if (cmd && !UnknownOption(*cmd).empty()) return "tùy chọn không rõ: " + QuoteArgument(UnknownOption(*cmd));
     if (cmd && dynamic_cast<const CLI::ArgumentMismatch*>(&e)) {
         for (const CLI::Option* o : cmd->get_options()) {
             if (o->get_positional()) continue;
@@ -513,10 +521,9 @@ int RunVerb(const std::vector<std::string>& args, const Context& ctx) {
         throw UsageError{"lệnh không rõ: " + QuoteArgument(app.remaining().front()) + "; xem lunisol --help"};
     const size_t i = chosen();
     if (i == verbs.size()) throw UsageError{"thiếu lệnh; xem lunisol --help"};
-    const std::vector<std::string> extra = verbs[i].first->remaining();
-    for (const std::string& a : extra)
-        if (IsOptionLike(a)) throw UsageError{"tùy chọn không rõ: " + QuoteArgument(a)};
-    if (!extra.empty()) throw UsageError{std::string("sai số tham số; cách dùng: ") + kVerbs[i].usage};
+    const CLI::App& cmd = *verbs[i].first;
+    if (!UnknownOption(cmd).empty()) throw UsageError{"tùy chọn không rõ: " + QuoteArgument(UnknownOption(cmd))};
+    if (!cmd.remaining().empty()) throw UsageError{std::string("sai số tham số; cách dùng: ") + kVerbs[i].usage};
     return verbs[i].second();
 }
 
