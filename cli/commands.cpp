@@ -483,7 +483,6 @@ std::string ParseErrorMessage(const CLI::ParseError& e, const CLI::App* cmd, con
     return "không đọc được dòng lệnh: " + QuoteArgument(what);
 }
 
-// Reads the command line into the verbs' options and runs the chosen verb.
 // The tool's command line: a subcommand for each verb, in the table's order.
 std::vector<std::pair<CLI::App*, VerbRun>> DeclareVerbs(CLI::App& app, const Context& ctx) {
     app.set_help_flag("-h,--help");
@@ -498,6 +497,7 @@ std::vector<std::pair<CLI::App*, VerbRun>> DeclareVerbs(CLI::App& app, const Con
     return verbs;
 }
 
+// Reads the command line into the verbs' options and runs the chosen verb.
 int RunVerb(const std::vector<std::string>& args, const Context& ctx) {
     CLI::App app{"lunisol", "lunisol"};
     const std::vector<std::pair<CLI::App*, VerbRun>> verbs = DeclareVerbs(app, ctx);
