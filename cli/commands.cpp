@@ -473,8 +473,6 @@ std::string ParseErrorMessage(const CLI::ParseError& e, const CLI::App* cmd, con
             const std::string name = o->get_name();
             // The Throw policy refuses a second value once the whole line is read.
             if (o->count() > 1) return "tùy chọn " + name + " được cho hai lần";
-            if (what == CLI::ArgumentMismatch::FlagOverride(o->get_single_name()).what())
-                return "tùy chọn " + name + " không nhận giá trị";
             if (what == CLI::ArgumentMismatch::TypedAtLeast(name, 1, o->get_type_name()).what())
                 return "tùy chọn " + name + " cần một giá trị";
         }
@@ -497,6 +495,33 @@ std::vector<std::pair<CLI::App*, VerbRun>> DeclareVerbs(CLI::App& app, const Con
     return verbs;
 }
 
+// The arguments as CLI11 is to read them, the last first as CLI11 takes
+// them; `cmd` is the verb named first, or null. CLI11 reads "--name=" as a
+// bare "--name" that takes the next argument for its value ("--tz= 5" would
+// be zone 5): the tool reads the empty value the shell gave, so the option
+// gets it as an argument of its own. A flag takes no value, not even
+// "--json=true", which CLI11 would allow.
+std::vector<std::string> ForCli11(const std::vector<std::string>& args, const CLI::App* cmd) {
+    std::vector<std::string> reversed;
+    for (auto a = args.rbegin(); a != args.rend(); ++a) {
+        const size_t eq = a->find('=');
+        const CLI::Option* o = nullptr;
+        if (cmd && a->compare(0, 2, "--") == 0 && eq != std::string::npos && eq > 2)
+            o = cmd->get_option_no_throw(a->substr(0, eq));
+        if (!o || o->get_positional()) {
+            reversed.push_back(*a);
+        } else if (o->get_items_expected_min() == 0) {
+            throw UsageError{"tùy chọn " + o->get_name() + " không nhận giá trị"};
+        } else if (eq + 1 == a->size()) {
+            reversed.emplace_back();
+            reversed.push_back(a->substr(0, eq));
+        } else {
+            reversed.push_back(*a);
+        }
+    }
+    return reversed;
+}
+
 // Reads the command line into the verbs' options and runs the chosen verb.
 int RunVerb(const std::vector<std::string>& args, const Context& ctx) {
     CLI::App app{"lunisol", "lunisol"};
@@ -506,7 +531,10 @@ int RunVerb(const std::vector<std::string>& args, const Context& ctx) {
             if (verbs[i].first->parsed()) return i;
         return verbs.size();
     };
-    std::vector<std::string> reversed(args.rbegin(), args.rend());  // CLI11 takes the last first
+    const CLI::App* named = nullptr;
+    for (const auto& [cmd, run] : verbs)
+        if (!args.empty() && cmd->get_name() == args[0]) named = cmd;
+    std::vector<std::string> reversed = ForCli11(args, named);
     try {
         app.parse(reversed);
     } catch (const CLI::CallForHelp&) {

@@ -91,6 +91,8 @@ TEST(Cli, BadInputExitsWithTwoAndAMessage) {
         {{"DAY"}, "lệnh không rõ"},
         {{"--json", "day"}, "lệnh không rõ: \"--json\""},
         {{"day", "--json=false"}, "tùy chọn --json không nhận giá trị"},
+        {{"day", "--json=true"}, "tùy chọn --json không nhận giá trị"},
+        {{"day", "--json="}, "tùy chọn --json không nhận giá trị"},
         {{"day", "--lat"}, "tùy chọn --lat cần một giá trị"},
         {{"table", "2025-01-01", "2025-01-02", "2025-01-03"}, "sai số tham số; cách dùng: lunisol table FROM TO"},
         {{"table", "2025-01-01", "--tz", "7", "--bogus"}, "tùy chọn không rõ: \"--bogus\""},
@@ -382,7 +384,7 @@ TEST(Cli, ReportRefusesDataItCannotRead) {
     };
     const Case cases[] = {
         {{"report", "2007-01-10", "--data", ""}, "--data cần tên một thư mục"},
-        {{"report", "2007-01-10", "--data="}, "tùy chọn --data cần một giá trị"},
+        {{"report", "2007-01-10", "--data="}, "--data cần tên một thư mục"},
         {{"report", "2007-01-10"}, "thư mục dữ liệu không được để trống"},
         {{"report", "2007-01-10", "--data", plain + "/nowhere"}, "không có thư mục dữ liệu"},
         {{"report", "2007-01-10", "--data", plain}, plain + " không phải là thư mục"},
