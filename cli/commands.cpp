@@ -499,17 +499,23 @@ bool IsOptionLike(const std::string& a) {
     return a.size() > 1 && a[0] == '-' && !(a[1] >= '0' && a[1] <= '9');
 }
 
-// A CLI11 parse error in the tool's words.
+// An unknown option among the arguments the verb did not take, or "".
+std::string UnknownOption(const CLI::App& cmd) {
+    for (const std::string& a : cmd.remaining())
+        if (IsOptionLike(a)) return a;
+    return "";
+}
+
+// A CLI11 parse error in the tool's words; an unknown option is said first.
 std::string ParseErrorMessage(const CLI::ParseError& e, const CLI::App* cmd, const char* usage) {
     const std::string what = e.what();
+    if (cmd && !UnknownOption(*cmd).empty()) return "tùy chọn không rõ: " + QuoteArgument(UnknownOption(*cmd));
     if (cmd && dynamic_cast<const CLI::ArgumentMismatch*>(&e)) {
         for (const CLI::Option* o : cmd->get_options()) {
             if (o->get_positional()) continue;
             const std::string name = o->get_name();
             // The Throw policy refuses a second value once the whole line is read.
             if (o->count() > 1) return "tùy chọn " + name + " được cho hai lần";
-            if (what == CLI::ArgumentMismatch::FlagOverride(o->get_single_name()).what())
-                return "tùy chọn " + name + " không nhận giá trị";
             if (what == CLI::ArgumentMismatch::TypedAtLeast(name, 1, o->get_type_name()).what())
                 return "tùy chọn " + name + " cần một giá trị";
         }
@@ -518,24 +524,60 @@ std::string ParseErrorMessage(const CLI::ParseError& e, const CLI::App* cmd, con
     return "không đọc được dòng lệnh: " + QuoteArgument(what);
 }
 
-// Reads the command line into the verbs' options and runs the chosen verb.
-int RunVerb(const std::vector<std::string>& args, const Context& ctx) {
-    CLI::App app{"lunisol", "lunisol"};
+// The tool's command line: a subcommand for each verb, in the table's order.
+std::vector<std::pair<CLI::App*, VerbRun>> DeclareVerbs(CLI::App& app, const Context& ctx) {
     app.set_help_flag("-h,--help");
     app.require_subcommand(0, 1);
-    app.allow_extras();  // an unknown verb: said below in the tool's words
+    app.allow_extras();  // an unknown verb: said by RunVerb in the tool's words
     std::vector<std::pair<CLI::App*, VerbRun>> verbs;
     for (const Verb& v : kVerbs) {
         CLI::App* cmd = app.add_subcommand(v.name);
-        cmd->allow_extras();  // unknown options and extra positionals: said below
+        cmd->allow_extras();  // unknown options and extra positionals: said by RunVerb
         verbs.emplace_back(cmd, v.declare(*cmd, ctx));
     }
+    return verbs;
+}
+
+// The arguments as CLI11 is to read them, the last first as CLI11 takes
+// them; `cmd` is the verb named first, or null. CLI11 reads "--name=" as a
+// bare "--name" that takes the next argument for its value ("--tz= 5" would
+// be zone 5): the tool reads the empty value the shell gave, so the option
+// gets it as an argument of its own. A flag takes no value, not even
+// "--json=true", which CLI11 would allow.
+std::vector<std::string> ForCli11(const std::vector<std::string>& args, const CLI::App* cmd) {
+    std::vector<std::string> reversed;
+    for (auto a = args.rbegin(); a != args.rend(); ++a) {
+        const size_t eq = a->find('=');
+        const CLI::Option* o = nullptr;
+        if (cmd && a->compare(0, 2, "--") == 0 && eq != std::string::npos && eq > 2)
+            o = cmd->get_option_no_throw(a->substr(0, eq));
+        if (!o || o->get_positional()) {
+            reversed.push_back(*a);
+        } else if (o->get_items_expected_min() == 0) {
+            throw UsageError{"tùy chọn " + o->get_name() + " không nhận giá trị"};
+        } else if (eq + 1 == a->size()) {
+            reversed.emplace_back();
+            reversed.push_back(a->substr(0, eq));
+        } else {
+            reversed.push_back(*a);
+        }
+    }
+    return reversed;
+}
+
+// Reads the command line into the verbs' options and runs the chosen verb.
+int RunVerb(const std::vector<std::string>& args, const Context& ctx) {
+    CLI::App app{"lunisol", "lunisol"};
+    const std::vector<std::pair<CLI::App*, VerbRun>> verbs = DeclareVerbs(app, ctx);
     const auto chosen = [&]() -> size_t {
         for (size_t i = 0; i < verbs.size(); ++i)
             if (verbs[i].first->parsed()) return i;
         return verbs.size();
     };
-    std::vector<std::string> reversed(args.rbegin(), args.rend());  // CLI11 takes the last first
+    const CLI::App* named = nullptr;
+    for (const auto& [cmd, run] : verbs)
+        if (!args.empty() && cmd->get_name() == args[0]) named = cmd;
+    std::vector<std::string> reversed = ForCli11(args, named);
     try {
         app.parse(reversed);
     } catch (const CLI::CallForHelp&) {
@@ -550,10 +592,9 @@ int RunVerb(const std::vector<std::string>& args, const Context& ctx) {
         throw UsageError{"lệnh không rõ: " + QuoteArgument(app.remaining().front()) + "; xem lunisol --help"};
     const size_t i = chosen();
     if (i == verbs.size()) throw UsageError{"thiếu lệnh; xem lunisol --help"};
-    const std::vector<std::string> extra = verbs[i].first->remaining();
-    for (const std::string& a : extra)
-        if (IsOptionLike(a)) throw UsageError{"tùy chọn không rõ: " + QuoteArgument(a)};
-    if (!extra.empty()) throw UsageError{std::string("sai số tham số; cách dùng: ") + kVerbs[i].usage};
+    const CLI::App& cmd = *verbs[i].first;
+    if (!UnknownOption(cmd).empty()) throw UsageError{"tùy chọn không rõ: " + QuoteArgument(UnknownOption(cmd))};
+    if (!cmd.remaining().empty()) throw UsageError{std::string("sai số tham số; cách dùng: ") + kVerbs[i].usage};
     return verbs[i].second();
 }
 
@@ -571,6 +612,32 @@ int RunCli(const std::vector<std::string>& args, const Environment& env, Output&
         err += WriteFailedMessage(e.reason);
         return kExitWriteFailed;
     }
+}
+
+std::vector<VerbOptions> DescribeVerbs() {
+    struct NoOutput final : Output {
+        void Write(const std::string&) override {}
+    } out;
+    const Environment env;
+    std::string err;
+    const Context ctx{env, out, err};
+    CLI::App app{"lunisol", "lunisol"};
+    std::vector<VerbOptions> described;
+    for (const auto& [cmd, run] : DeclareVerbs(app, ctx)) {
+        VerbOptions v;
+        v.name = cmd->get_name();
+        for (const CLI::Option* o : cmd->get_options()) {
+            if (o == cmd->get_help_ptr()) continue;
+            if (o->get_positional()) {
+                v.positionals.push_back(o->get_name());
+                continue;
+            }
+            v.options.push_back(o->get_name());
+            if (o->get_items_expected_min() > 0) v.valueOptions.push_back(o->get_name());
+        }
+        described.push_back(v);
+    }
+    return described;
 }
 
 void WarnOutsideCheckedYears(int firstYear, int lastYear, std::string& err) {

@@ -53,6 +53,16 @@ std::string WriteFailedMessage(const std::string& reason);
 int RunCli(const std::vector<std::string>& args, const Environment& env, Output& out,
            std::string& err);
 
+// A verb's names as its command line knows them, for the shell completion
+// and the checks of the manual page.
+struct VerbOptions {
+    std::string name;                      // "day"
+    std::vector<std::string> options;      // "--time", "--json", ... in their order
+    std::vector<std::string> valueOptions; // those of them that take a value
+    std::vector<std::string> positionals;  // "YYYY-MM-DD", ...
+};
+std::vector<VerbOptions> DescribeVerbs();
+
 }  // namespace cli
 
 #endif  // LUNISOL_CLI_COMMANDS_H

@@ -17,6 +17,11 @@ bool StdoutIsTerminal();
 // The folder of the running program, without a trailing separator.
 std::string ExecutableDir();
 
+// The data files' folder: Data beside the program (the build, the device's
+// Program Files folder); an installed Linux tool, <prefix>/bin/lunisol,
+// reads <prefix>/share/lunisol.
+std::string DefaultDataDir();
+
 // The device's reminder file: "My Documents\LichVantor\lichnhan.dat" of
 // the device (on Linux the Wine prefix in $LICHVANTOR_DEVICE, or
 // ~/.local/share/lichvantor/device); empty when there is no home to find it.

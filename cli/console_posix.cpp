@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -18,6 +19,13 @@ std::string ExecutableDir() {
     std::string p(path, static_cast<size_t>(n));
     const size_t slash = p.rfind('/');
     return slash == std::string::npos ? "." : p.substr(0, slash);
+}
+
+std::string DefaultDataDir() {
+    const std::string dir = ExecutableDir();
+    struct stat st;
+    if (::stat((dir + "/Data").c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return dir + "/Data";
+    return dir + "/../share/lunisol";
 }
 
 std::string DefaultReminderFile() {

@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
     cli::Environment env;
     env.unixTime = cli::UnixTimeNow();
     env.terminal = cli::StdoutIsTerminal();
-    env.dataDir = cli::ExecutableDir() + "/Data";
+    env.dataDir = cli::DefaultDataDir();
     env.reminderFile = cli::DefaultReminderFile();
     StdoutOutput out;
     std::string err;

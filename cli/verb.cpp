@@ -3,8 +3,8 @@
 namespace cli {
 
 CLI::Option* AddFlag(CLI::App& cmd, const std::string& name, bool& value) {
-    // A flag's "--name=VALUE" is refused (CLI11 still lets "--name=true" mean "--name").
-    return cmd.add_flag(name, value)->multi_option_policy(CLI::MultiOptionPolicy::Throw)->disable_flag_override();
+    // "--name=VALUE" is refused before CLI11 reads the line (see RunVerb).
+    return cmd.add_flag(name, value)->multi_option_policy(CLI::MultiOptionPolicy::Throw);
 }
 
 Read<std::string> ReadText() {

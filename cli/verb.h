@@ -13,12 +13,14 @@
 //         return [o, &ctx] { ...; ctx.out.Write(text); return kExitOk; };
 //     }
 //
-// and is listed, with its usage line, in the verb table of commands.cpp.
-// The command line's shape (the verb, unknown options, an option given
-// twice, a missing value, the number of positionals) is CLI11's; each
-// value's text is read by a Read function of options.h, whose UsageError
-// carries the message. A verb's own rules between options (--days not with
-// --ics, ...) are checked by its run function.
+// and is listed, with its usage line, in the verb table of commands.cpp; its
+// help lines, its entry in packaging/lunisol.1.md and, with --json, a sample
+// in the JSON checks follow (tests ask for each). The command line's shape
+// (the verb, unknown options, an option given twice, a missing value, the
+// number of positionals) is CLI11's; each value's text is read by a Read
+// function below (the strict readers of options.h), whose UsageError carries
+// the message. A verb's own rules between options (--days not with --ics,
+// ...) are checked by its run function.
 #ifndef LUNISOL_CLI_VERB_H
 #define LUNISOL_CLI_VERB_H
 

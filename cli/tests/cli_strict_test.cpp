@@ -70,7 +70,8 @@ TEST(CliStrict, NumbersArePlainDecimals) {
         {{"day", "--lat", ".5"}, "vĩ độ không hợp lệ"},
         {{"day", "--lat", "+-1"}, "vĩ độ không hợp lệ"},
         {{"day", "--lat", "21,3"}, "vĩ độ không hợp lệ"},
-        {{"day", "--lat="}, "tùy chọn --lat cần một giá trị"},
+        {{"day", "--lat="}, "vĩ độ không hợp lệ"},
+        {{"day", "2025-01-01", "--tz=", "5"}, "múi giờ không hợp lệ: \"\""},  // not zone 5
         {{"day", "--lat", "90.01"}, "vĩ độ nằm ngoài khoảng cho phép (từ -90 đến 90)"},
         {{"day", "--lat", std::string(400, '9')}, "vĩ độ nằm ngoài khoảng cho phép"},
         {{"day", "--lon", "-180.5"}, "kinh độ nằm ngoài khoảng cho phép (từ -180 đến 180)"},

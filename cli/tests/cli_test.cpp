@@ -86,6 +86,19 @@ TEST(Cli, BadInputExitsWithTwoAndAMessage) {
         {{"solar", "2024", "6", "1", "--leap"}, "không có tháng 6 nhuận"},
         {{"solar", "2006", "12", "30"}, "chỉ có 29 ngày"},
         {{"solar", "2025", "13", "1"}, "tháng âm lịch phải từ 1 đến 12"},
+        // Verbs are whole words, and options come after them.
+        {{"da"}, "lệnh không rõ: \"da\""},
+        {{"DAY"}, "lệnh không rõ"},
+        {{"--json", "day"}, "lệnh không rõ: \"--json\""},
+        {{"day", "--json=false"}, "tùy chọn --json không nhận giá trị"},
+        {{"day", "--json=true"}, "tùy chọn --json không nhận giá trị"},
+        {{"day", "--json="}, "tùy chọn --json không nhận giá trị"},
+        {{"day", "--lat"}, "tùy chọn --lat cần một giá trị"},
+        {{"table", "2025-01-01", "2025-01-02", "2025-01-03"}, "sai số tham số; cách dùng: lunisol table FROM TO"},
+        {{"table", "2025-01-01", "--tz", "7", "--bogus"}, "tùy chọn không rõ: \"--bogus\""},
+        {{"table", "--historical", "--tz", "8", "2025-01-01", "2025-01-02"}, "không dùng cùng nhau"},
+        {{"battrach", "1984"}, "sai số tham số; cách dùng: lunisol battrach YEAR nam|nu"},
+        {{"loban", "100", "--ruler", "0x2"}, "thước không hợp lệ"},
     };
     for (const Case& c : cases) {
         const Result r = RunTool(c.args);
@@ -101,6 +114,21 @@ TEST(Cli, HelpListsTheCommands) {
     EXPECT_EQ(r.code, 0);
     for (const char* command : {"day", "month", "table", "terms", "riseset", "solar"})
         EXPECT_NE(r.out.find(std::string("lunisol ") + command), std::string::npos) << command;
+    // Every verb of the command line, with each of its options, is in the help.
+    for (const cli::VerbOptions& verb : cli::DescribeVerbs()) {
+        const size_t at = r.out.find("\n  lunisol " + verb.name + " ");
+        ASSERT_NE(at, std::string::npos) << verb.name;
+        const std::string usage = r.out.substr(at + 3, r.out.find('\n', at + 1) - at - 3);
+        for (const std::string& option : verb.options)
+            EXPECT_NE(usage.find(option), std::string::npos) << usage << " lacks " << option;
+    }
+    // The same text from -h and after a verb.
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"-h"}, {"day", "--help"},
+                                                 {"table", "2025-01-01", "-h"}}) {
+        const Result again = RunTool(args);
+        EXPECT_EQ(again.code, 0) << args.back();
+        EXPECT_EQ(again.out, r.out) << args.back();
+    }
 }
 
 TEST(Cli, TableLinesAreTheRecordFields) {
@@ -356,7 +384,7 @@ TEST(Cli, ReportRefusesDataItCannotRead) {
     };
     const Case cases[] = {
         {{"report", "2007-01-10", "--data", ""}, "--data cần tên một thư mục"},
-        {{"report", "2007-01-10", "--data="}, "tùy chọn --data cần một giá trị"},
+        {{"report", "2007-01-10", "--data="}, "--data cần tên một thư mục"},
         {{"report", "2007-01-10"}, "thư mục dữ liệu không được để trống"},
         {{"report", "2007-01-10", "--data", plain + "/nowhere"}, "không có thư mục dữ liệu"},
         {{"report", "2007-01-10", "--data", plain}, plain + " không phải là thư mục"},

@@ -23,6 +23,8 @@ std::string ExecutableDir() {
     return slash == std::string::npos ? "." : p.substr(0, slash);
 }
 
+std::string DefaultDataDir() { return ExecutableDir() + "/Data"; }
+
 std::string DefaultReminderFile() {
     char drive[MAX_PATH] = "C:";
     const DWORD n = ::GetEnvironmentVariableA("SystemDrive", drive, MAX_PATH);
