@@ -87,11 +87,13 @@ TEST(CliJson, EveryJsonVerbPrintsOneDocument) {
         {"day", "1967-12-31", "--historical", "--json"},
         {"phases", "2027", "--json", "--tz", "0"},
         {"sky", "2025-06", "--json", "--lat", "65", "--lon", "-20", "--tz", "-1"},
+        {"tuvi", "1990-02-01", "23:30", "nu", "--name", "Tab\there \"q\"", "--year", "2030", "--json"},
     };
     std::set<std::string> sampled, withJson;
     for (const std::vector<std::string>& args : samples) {
         sampled.insert(args[0]);
         cli::Environment env;
+        env.dataDir = LV_TOOL_DATA_DIR;  // the chart reads the build's star catalogue
         StringOutput out;
         std::string err;
         ASSERT_EQ(cli::RunCli(args, env, out, err), 0) << args[0] << ": " << err;

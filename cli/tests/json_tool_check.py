@@ -17,6 +17,8 @@ SAMPLES = {
              "terms", "sun", "moon", "place"]),
     "phases": (["phases", "2027", "--json"], ["year", "tz", "phases"]),
     "sky": (["sky", "2007-01", "--json", "--lat", "10.8"], ["month", "place", "days", "events"]),
+    "tuvi": (["tuvi", "2000-08-17", "14:30", "nam", "--name", "Lê \"<B>\" & C", "--year", "2026", "--json"],
+             ["name", "sex", "birth", "age", "viewYear", "menh", "than", "cuc", "tuan", "triet", "palaces"]),
 }
 
 
