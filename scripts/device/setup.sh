@@ -66,6 +66,11 @@ fi
 # The registry: fixed settings, the layout's screen, the program's
 # registration and its installation settings, in one import.
 settings="$device_state/settings.reg"
+# The first install also gives the Today item its initial display settings
+# (lunar date, reminders, time, the daily theme), as an installer would;
+# later imports leave what the user chose in its menu and options alone.
+first_install=0
+[ -f "$settings" ] || first_install=1
 {
     cat "$wine_scripts/base.reg"
     echo
@@ -75,6 +80,10 @@ settings="$device_state/settings.reg"
     echo "\"InstallDir\"=\"C:\\\\Program Files\\\\LichVantor\""
     tail -n +2 "$device_scripts/install-settings.reg"
     tail -n +2 "$device_scripts/phone-settings.reg"
+    # The Today screen's settings key, where "Skin" names the current theme
+    # (written by whoever installs one; the key itself is the device's).
+    echo
+    echo "[HKEY_CURRENT_USER\\Software\\Microsoft\\Today]"
     if [ -f "$device_windows/VantorToday.dll" ]; then
         echo
         echo "[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Today\\Items\\VantorToday]"
@@ -83,6 +92,9 @@ settings="$device_state/settings.reg"
         echo "\"Enabled\"=dword:00000001"
         echo "\"Options\"=dword:00000001"
         echo "\"Order\"=dword:00000001"
+        if [ "$first_install" = 1 ]; then
+            echo "\"ShowFlags\"=dword:00000270"
+        fi
     fi
     # The plain second Today item (date and owner name), below the program's.
     if [ -f "$device_windows/PlainToday.dll" ]; then

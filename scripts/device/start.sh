@@ -17,7 +17,8 @@
 # that window, a Today item too.
 #
 # Usage: start.sh [--layout L] [--screenshot FILE] [--no-program]
-#                 [--command ID | --tap X,Y | --key NAME | --theme NN|FILE | --wait-window NAME | --to NAME]...
+#                 [--command ID | --tap X,Y | --key NAME | --theme NN|FILE | --wait-window NAME | --to NAME
+#                  | --pause MS]...
 # The layout must be the one setup.sh last wrote (default: that one).
 set -euo pipefail
 . "$(dirname "$0")/env.sh"
@@ -28,7 +29,7 @@ while [ $# -gt 0 ]; do
     case $1 in
         --layout) layout=$2; shift 2 ;;
         --screenshot) screenshot=$2; shift 2 ;;
-        --command|--tap|--key|--wait-window|--to) actions+=("$1" "$2"); shift 2 ;;
+        --command|--tap|--key|--wait-window|--to|--pause) actions+=("$1" "$2"); shift 2 ;;
         --theme)
             case $2 in
                 [0-9][0-9]) actions+=(--theme "C:\\windows\\$2.tsk") ;;

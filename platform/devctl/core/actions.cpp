@@ -120,7 +120,7 @@ Parsed ParseArguments(const std::vector<std::u16string>& args) {
         }
         const bool known = opt == u"--wait-window" || opt == u"--wait-closed" || opt == u"--timeout" ||
                            opt == u"--command" || opt == u"--tap" || opt == u"--key" || opt == u"--view-texts" ||
-                           opt == u"--to" || opt == u"--theme";
+                           opt == u"--to" || opt == u"--theme" || opt == u"--pause";
         if (!known) return fail("unknown option " + Quote(opt));
         if (i + 1 >= args.size()) return fail(lv::ToUtf8(opt) + " needs a value");
         const std::u16string& value = args[++i];
@@ -136,6 +136,14 @@ Parsed ParseArguments(const std::vector<std::u16string>& args) {
         }
         if (opt == u"--to") {
             target = value;
+            continue;
+        }
+        if (opt == u"--pause") {
+            long ms = 0;
+            if (!ParseNumber(value, 600000, &ms)) return fail("--pause needs milliseconds, not " + Quote(value));
+            a.kind = ActionKind::Pause;
+            a.timeoutMs = static_cast<int>(ms);
+            p.actions.push_back(a);
             continue;
         }
         if (opt == u"--theme") {
@@ -187,6 +195,7 @@ const char* UsageText() {
            "  --view-texts NAME   print the texts the views of that window show, one per line\n"
            "  --theme FILE        make FILE the Today screen's theme (\"Skin\") and tell the screen\n"
            "                      (\"region<TAB>text\")\n"
+           "  --pause MS          let the device run MS milliseconds (its timers), then wait as --idle\n"
            "After --command, --tap and --key devctl waits as --idle does.\n"
            "Exit code: 0 done, 1 an action failed, 2 a bad command line.\n";
 }

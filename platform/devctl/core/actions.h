@@ -20,6 +20,7 @@ enum class ActionKind {
     List,        // print the top-level windows
     ViewTexts,   // print the texts a custom-drawn view of that window shows
     Theme,       // make a theme file the Today screen's ("Skin") and tell the screen
+    Pause,       // let the device run for a while (timers: the Today screen's refresh)
 };
 
 struct Action {
@@ -39,7 +40,8 @@ struct Parsed {
 
 // Options, each with its value as the next argument:
 //   --wait-window NAME   --wait-closed NAME   --timeout MS   --command ID
-//   --tap X,Y   --key NAME   --idle   --list   --view-texts NAME   --to NAME   --theme FILE   --help
+//   --tap X,Y   --key NAME   --idle   --list   --view-texts NAME   --to NAME   --theme FILE
+//   --pause MS   --help
 // --timeout sets the limit of the wait just before it and of every later one.
 // --to sends every later --command to the window of that class or title (a
 // child window too, such as a Today item) instead of the foreground window;

@@ -52,6 +52,17 @@ TEST(DevctlArguments, ThemeTakesTheFile) {
     EXPECT_EQ(p.actions[0].name, u"C:\\windows\\05.tsk");
 }
 
+TEST(DevctlArguments, PauseTakesMilliseconds) {
+    const Parsed p = ParseArguments(Args({u"--pause", u"2500"}));
+    ASSERT_TRUE(p.error.empty()) << p.error;
+    ASSERT_EQ(p.actions.size(), 1u);
+    EXPECT_EQ(p.actions[0].kind, ActionKind::Pause);
+    EXPECT_EQ(p.actions[0].timeoutMs, 2500);
+    for (const char16_t* bad : {u"", u"-1", u"2s", u"600001"})
+        EXPECT_NE(ParseArguments(Args({u"--pause", bad})).error.find("--pause needs milliseconds"), std::string::npos)
+            << lv::ToUtf8(bad);
+}
+
 TEST(DevctlArguments, TimeoutCoversTheWaitBeforeItAndLaterOnes) {
     const Parsed p = ParseArguments(Args({u"--wait-window", u"A", u"--timeout", u"500", u"--wait-closed",
                                           u"L\u1ECBch Vantor 3.0", u"--key", u"F2"}));

@@ -362,6 +362,9 @@ bool Run(const Action& a, std::string* why) {
     case ActionKind::List: return List();
     case ActionKind::ViewTexts: return ViewTexts(a, why);
     case ActionKind::Theme: return SetTheme(a, why) && SettleForeground(Deadline(a.timeoutMs), why);
+    case ActionKind::Pause:
+        ::Sleep(static_cast<DWORD>(a.timeoutMs));
+        return SettleForeground(Deadline(kDefaultTimeoutMs), why);
     }
     *why = "unknown action";
     return false;

@@ -64,6 +64,12 @@ LRESULT CALLBACK DesktopProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         return 0;
     case WM_ERASEBKGND:
         return 1;
+    case WM_ACTIVATE:
+        // The Today screen takes the keys whenever the desktop is in front
+        // (an item window must not keep them: the direction pad moves the
+        // selection between items).
+        if (LOWORD(wp) != WA_INACTIVE) ::SetFocus(hwnd);
+        return 0;
     case WM_WINDOWPOSCHANGING:
         KeepAtBottom(reinterpret_cast<WINDOWPOS*>(lp));
         return 0;

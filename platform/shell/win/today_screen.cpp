@@ -114,6 +114,10 @@ public:
                                   IDS_TODAY_MENU);
         LoadTheme();
         LoadItems();
+        // An item may install a theme while it is created (the daily theme):
+        // its broadcast arrives before the desktop window knows this screen,
+        // so the theme is read again once the items are there.
+        LoadTheme();
         ::SetTimer(hwnd_, kRefreshTimer, options_.refreshMs, nullptr);
     }
     ~TodayScreen() {
