@@ -3,7 +3,8 @@
 # screen with a reminder of today from the reminder file; a tap on its icon
 # starts the program; the reminder deleted in the program's list and the
 # list saved leaves the item at once (the list's change notice: the item
-# reloads its lines on nothing else but a new day).
+# reloads its lines on nothing else but a new day); the day's theme shows
+# from the first start, and Down selects the item.
 # (A second start only bringing the running program forward is
 # program_e2e.sh's.)
 # Usage: today_e2e.sh BUILD_DIR
@@ -41,6 +42,22 @@ start_device_shell
 devctl --wait-window VantorTaskBar --timeout 30000 --wait-window VantorDesktop --timeout 30000 --pause 3000 ||
     { echo "FAIL the Today item did not come up"; exit 1; }
 shoot_device "$out/before.png" "$width" "$height"
+# The item installs the theme of the day while it is created, on the first
+# start of the device too: the screen is the theme's, not the plain white.
+backdrop=$(convert "$out/before.png" -format '%[pixel:p{120,250}]' info:)
+[ "$backdrop" != "white" ] && [ "$backdrop" != "srgb(255,255,255)" ] ||
+    fail "the Today screen shows no theme after the first start ($backdrop)"
+
+echo "== the direction pad selects the item"
+# (A tap on the empty screen first: in these runs a key sent by a second
+# devctl, after the device had settled, reached no window; the cause is not
+# known. Through ./run, in one devctl, Down selects the item at once.)
+devctl --tap 120,220 --key Down --idle || fail "the Today screen did not take the key"
+shoot_device "$out/selected.png" "$width" "$height"
+convert "$out/before.png" -crop 150x12+24+28 +repage "$out/date-before.png"
+convert "$out/selected.png" -crop 150x12+24+28 +repage "$out/date-selected.png"
+changed=$(compare -metric AE "$out/date-before.png" "$out/date-selected.png" null: 2>&1 || true)
+[ "${changed%% *}" -gt 500 ] 2>/dev/null || fail "Down did not select the item ($changed pixels changed)"
 
 echo "== a tap on the item's icon starts the program"
 devctl --tap 10,36 --wait-window LICHVANTOR --timeout 30000 --idle || fail "the tap did not start the program"
