@@ -1,5 +1,6 @@
 #include "service_request.h"
 
+#include "design_scale.h"
 #include "format.h"
 
 namespace services {
@@ -97,6 +98,21 @@ AccountProblem CheckAccountProfile(const tagUSERINFO& profile) {
     if (at == std::u16string::npos || at == 0 || at + 1 == email.size() || email.find(u'@', at + 1) != std::u16string::npos)
         return AccountProblem::kBadEmail;
     return AccountProblem::kNone;
+}
+
+ConfirmLayout LayOutConfirmation(int32_t clientWidth, int32_t dpiX, int32_t dpiY) {
+    auto x = [&](int32_t v) { return lv::ScaleDesign(v, dpiX); };
+    auto y = [&](int32_t v) { return lv::ScaleDesign(v, dpiY); };
+    auto place = [&](int32_t left, int32_t top, int32_t width, int32_t height) {
+        return PixelRect{left, top, left + width, top + height};
+    };
+    ConfirmLayout c{};
+    c.text = place(x(10), y(10), clientWidth - x(20), y(110));
+    c.fromLabel = place(x(10), y(130), x(60), y(18));
+    c.toLabel = place(x(10), y(150), x(60), y(18));
+    c.from = place(x(110), y(130), clientWidth - x(120), y(18));
+    c.to = place(x(110), y(150), clientWidth - x(120), y(18));
+    return c;
 }
 
 }  // namespace services

@@ -69,6 +69,17 @@ enum class AccountProblem { kNone, kNoName, kNoEmail, kBadEmail };
 // text on both sides of one "@".
 AccountProblem CheckAccountProfile(const tagUSERINFO& profile);
 
+// Where the confirmation dialog's controls lie, in pixels of a screen of
+// the given densities, for a client area clientWidth pixels wide: design
+// units, x scaled by the horizontal density, y and heights by the vertical.
+struct PixelRect {
+    int32_t left, top, right, bottom;
+};
+struct ConfirmLayout {
+    PixelRect text, fromLabel, toLabel, from, to;
+};
+ConfirmLayout LayOutConfirmation(int32_t clientWidth, int32_t dpiX, int32_t dpiY);
+
 }  // namespace services
 
 #endif  // LV_SERVICES_SERVICE_REQUEST_H

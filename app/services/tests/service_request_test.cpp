@@ -159,3 +159,37 @@ TEST(AccountProfile, RequestNeedsANameAndAnEmailTheOperatorCanAnswer) {
 }
 
 }  // namespace
+
+namespace {
+
+using services::PixelRect;
+
+void ExpectRect(const PixelRect& r, int32_t left, int32_t top, int32_t right, int32_t bottom) {
+    EXPECT_EQ(r.left, left);
+    EXPECT_EQ(r.top, top);
+    EXPECT_EQ(r.right, right);
+    EXPECT_EQ(r.bottom, bottom);
+}
+
+TEST(ConfirmationLayout, DesignUnitsPerDensity) {
+    // 96 dpi: design units are pixels; the text and the pickers reach 10
+    // units short of the client's right edge.
+    services::ConfirmLayout c = services::LayOutConfirmation(240, 96, 96);
+    ExpectRect(c.text, 10, 10, 230, 120);
+    ExpectRect(c.fromLabel, 10, 130, 70, 148);
+    ExpectRect(c.toLabel, 10, 150, 70, 168);
+    ExpectRect(c.from, 110, 130, 230, 148);
+    ExpectRect(c.to, 110, 150, 230, 168);
+    // A VGA screen of 192 dpi doubles everything.
+    c = services::LayOutConfirmation(480, 192, 192);
+    ExpectRect(c.text, 20, 20, 460, 240);
+    ExpectRect(c.to, 220, 300, 460, 336);
+    // Different densities: x follows the horizontal one, y the vertical one
+    // (131 dpi: 10 units give 14 px, 20 give 27, 110 give 150, 120 give 164;
+    // 72 dpi: 10 give 8, 110 give 83, 130 give 98, 18 give 14).
+    c = services::LayOutConfirmation(300, 131, 72);
+    ExpectRect(c.text, 14, 8, 14 + 300 - 27, 8 + 83);
+    ExpectRect(c.from, 150, 98, 150 + 300 - 164, 98 + 14);
+}
+
+}  // namespace
