@@ -67,6 +67,12 @@ void OnInitDialog(HWND dialog) {
         for (int id : {IDC_SV_FROM_LABEL, IDC_SV_TO_LABEL, IDC_SV_FROM, IDC_SV_TO})
             ::ShowWindow(Item(dialog, id), SW_SHOW);
     }
+    // The text is read from its start: the caret at the beginning, nothing
+    // selected.
+    HWND text = Item(dialog, IDC_SV_TEXT);
+    ::SetFocus(text);
+    ::SendMessageW(text, EM_SETSEL, 0, 0);
+    ::SendMessageW(text, EM_SCROLLCARET, 0, 0);
 }
 
 // "Chọn": the parameters of the request in progress replace the
@@ -98,7 +104,7 @@ void OnDestroy() {
 
 win::DialogResult HandleServiceConfirm(HWND dialog, UINT msg, WPARAM wp, LPARAM) {
     switch (msg) {
-    case WM_INITDIALOG: OnInitDialog(dialog); return win::Handled(TRUE);
+    case WM_INITDIALOG: OnInitDialog(dialog); return win::Handled(FALSE);  // the focus was set
     case WM_SIZE: LayOut(dialog); return win::DefaultProcessing();
     case WM_COMMAND:
         switch (LOWORD(wp)) {
