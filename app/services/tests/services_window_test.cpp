@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "almanac_window.h"
+#include "main_window.h"
 #include "resource.h"
 #include "service_request_win.h"
 #include "spool_support.h"
@@ -45,6 +46,7 @@ std::vector<SeenBox> g_boxes;
 std::vector<SeenConfirmation> g_confirmations;
 UINT g_answer = IDCANCEL;              // what the user presses in the confirmation dialog
 std::function<void(HWND)> g_onConfirm;  // what the user does there first
+std::function<void(HWND)> g_onProfile;  // what the user does in a modal profile dialog
 HHOOK g_hook = nullptr;
 
 BOOL CALLBACK AppendStaticText(HWND child, LPARAM lp) {
@@ -97,6 +99,11 @@ LRESULT CALLBACK WatchDialogs(int code, WPARAM wp, LPARAM lp) {
             if (g_onConfirm) g_onConfirm(box);
             ::PostMessageW(box, WM_COMMAND, g_answer, 0);
         }
+    } else if (lstrcmpW(cls, L"#32770") == 0 && ::GetDlgItem(box, IDC_UI_NAME) && g_onProfile) {
+        if (::GetPropW(box, L"VantorProfileSeen") == nullptr) {
+            ::SetPropW(box, L"VantorProfileSeen", reinterpret_cast<HANDLE>(1));
+            g_onProfile(box);
+        }
     } else if (lstrcmpW(cls, L"#32770") == 0 && ::GetPropW(box, L"VantorDoneButton") == nullptr) {
         SeenBox seen;
         seen.caption = WindowText(box);
@@ -148,6 +155,7 @@ protected:
         g_confirmations.clear();
         g_answer = IDCANCEL;
         g_onConfirm = nullptr;
+        g_onProfile = nullptr;
         g_hook = ::SetWindowsHookExW(WH_CBT, WatchDialogs, nullptr, ::GetCurrentThreadId());
         ASSERT_NE(g_hook, nullptr);
         fs::remove_all(drive_ / "My Documents");
@@ -508,6 +516,34 @@ TEST_F(ServicesTest, AccountRequestCarriesTheValuesJustTyped) {
     Command(IDM_UI_REGISTER);
     ASSERT_EQ(spool_.Messages().size(), 2u);
     EXPECT_EQ(spool_.Messages()[1].text, L"VTS DK 84912345678 0 1980-05-20#08:30 binh@example.vn Trần Văn Bình");
+}
+
+// The main window's "Thông tin đăng ký" opens the dialog on the profile; its
+// Done button saves what was typed there.
+TEST_F(ServicesTest, TheMainWindowsCommandOpensTheProfile) {
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = MainWndProc;
+    wc.hInstance = g_hInstance;
+    wc.lpszClassName = L"LICHVANTOR_SERVICES_TEST";
+    ::RegisterClassW(&wc);
+    HWND main = ::CreateWindowExW(0, L"LICHVANTOR_SERVICES_TEST", L"test", WS_POPUP | WS_VISIBLE, 0, 26, 240, 268,
+                                  nullptr, nullptr, g_hInstance, nullptr);
+    ASSERT_NE(main, nullptr);
+    services::UserInfoValues v;
+    v.name = u"Phạm Thị Lan";
+    ASSERT_TRUE(SaveUserInfo(v));
+    std::wstring caption, shown;
+    g_onProfile = [&](HWND dialog) {
+        caption = WindowText(dialog);
+        shown = WindowText(::GetDlgItem(dialog, IDC_UI_NAME));
+        ::SetDlgItemTextW(dialog, IDC_UI_EMAIL, L"lan@example.vn");
+        ::PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+    };
+    ::SendMessageW(main, WM_COMMAND, IDM_PROFILE, 0);  // returns when the modal dialog closes
+    EXPECT_EQ(caption, L"Thông tin cá nhân");
+    EXPECT_EQ(shown, L"Phạm Thị Lan");
+    EXPECT_EQ(W(services::ValuesOf(g_UserInfo).email), L"lan@example.vn");
+    ::DestroyWindow(main);
 }
 
 }  // namespace
