@@ -9,7 +9,7 @@ packages_of() {
     case $1 in
         build)   echo cmake ninja-build g++ make pkg-config libgtest-dev googletest python3 ;;
         windows) echo g++-mingw-w64-x86-64-posix wine wine64 fonts-wine xvfb xauth x11-utils imagemagick fonts-dejavu-core fonts-dejavu-extra fonts-noto-core fontconfig-config ;;
-        test)    echo python3 python3-icalendar nodejs npm ;;
+        test)    echo python3 python3-icalendar nodejs npm smstools ;;
         bench)   echo libbenchmark-dev nodejs npm ;;
         fuzz)    echo clang libclang-rt-14-dev ;;
         *)       echo "install-deps.sh: unknown group $1" >&2; exit 2 ;;

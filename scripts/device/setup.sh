@@ -74,6 +74,7 @@ settings="$device_state/settings.reg"
     echo "[HKEY_CURRENT_USER\\Software\\VantorSoft\\LichVantor]"
     echo "\"InstallDir\"=\"C:\\\\Program Files\\\\LichVantor\""
     tail -n +2 "$device_scripts/install-settings.reg"
+    tail -n +2 "$device_scripts/phone-settings.reg"
     if [ -f "$device_windows/VantorToday.dll" ]; then
         echo
         echo "[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Today\\Items\\VantorToday]"

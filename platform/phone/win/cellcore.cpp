@@ -61,6 +61,8 @@ CELLCORE_API LONG WINAPI lineInitializeEx(HLINEAPP* lineApp, HINSTANCE, LINECALL
                                           LPDWORD apiVersion, LINEINITIALIZEEXPARAMS* params) {
     if (!lineApp || !numDevs || !apiVersion) return LINEERR_INVALPOINTER;
     if (params && params->dwTotalSize < sizeof(LINEINITIALIZEEXPARAMS)) return LINEERR_STRUCTURETOOSMALL;
+    // In: the highest version the caller speaks; out: the one it gets.
+    if (*apiVersion < CELLULAR_API_VERSION) return LINEERR_INCOMPATIBLEAPIVERSION;
     LineApp app;
     app.failing = phone::PhoneCallNamed(win::Utf16(phone::ReadDeviceText(phone::kPhoneFailingCallValue).c_str()));
     if (app.failing == phone::PhoneCall::kInitialize) return LINEERR_NODRIVER;
@@ -70,8 +72,7 @@ CELLCORE_API LONG WINAPI lineInitializeEx(HLINEAPP* lineApp, HINSTANCE, LINECALL
     g_apps.push_back(app);
     *lineApp = app.handle;
     *numDevs = static_cast<DWORD>(phone::LineNames(app.hasCellularLine).size());
-    if (*apiVersion < CELLULAR_API_VERSION) *apiVersion = CELLULAR_API_VERSION;
-    if (*apiVersion > CELLULAR_API_VERSION) *apiVersion = CELLULAR_API_VERSION;
+    *apiVersion = CELLULAR_API_VERSION;
     if (params) params->dwUsedSize = params->dwNeededSize = sizeof(LINEINITIALIZEEXPARAMS);
     return 0;
 }
