@@ -546,4 +546,24 @@ TEST_F(ServicesTest, TheMainWindowsCommandOpensTheProfile) {
     ::DestroyWindow(main);
 }
 
+// The profile's "Mục chọn": its three items and their commands, in order.
+TEST_F(ServicesTest, TheProfileMenuOffersReloadSaveAndRegister) {
+    HMENU menu = ::LoadMenuW(g_hInstance, MAKEINTRESOURCEW(IDM_USERINFO_MENU));
+    ASSERT_NE(menu, nullptr);
+    HMENU popup = ::GetSubMenu(menu, 0);
+    ASSERT_NE(popup, nullptr);
+    const struct {
+        UINT command;
+        const wchar_t* text;
+    } items[] = {{IDM_UI_RELOAD, L"Làm lại"}, {IDM_UI_SAVE, L"Lưu thông tin"}, {IDM_UI_REGISTER, L"Gửi đăng ký "}};
+    ASSERT_EQ(::GetMenuItemCount(popup), static_cast<int>(std::size(items)));
+    for (int i = 0; i < static_cast<int>(std::size(items)); ++i) {
+        wchar_t text[64] = L"";
+        ::GetMenuStringW(popup, static_cast<UINT>(i), text, 64, MF_BYPOSITION);
+        EXPECT_EQ(::GetMenuItemID(popup, i), items[i].command) << i;
+        EXPECT_STREQ(text, items[i].text) << i;
+    }
+    ::DestroyMenu(menu);
+}
+
 }  // namespace
