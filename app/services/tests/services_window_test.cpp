@@ -161,7 +161,6 @@ protected:
         fs::remove_all(drive_ / "My Documents");
         std::memset(&g_UserInfo, 0, sizeof g_UserInfo);
         g_szServiceText[0] = 0;
-        spool_.Reset();
         lstrcpyW(g_TextRelay.szSubscriber, L"0000");
         SetCurDay(2007, 1, 10);
     }
@@ -206,7 +205,7 @@ protected:
 
     static fs::path drive_;
     HWND dialog_ = nullptr;
-    SpoolSupport spool_;
+    SpoolSupport spool_;  // for each test afresh
 };
 
 fs::path ServicesTest::drive_;
