@@ -263,4 +263,34 @@
 #define IDS_TUVI_CYCLE_FILE 507     // "60hoagiap.dat"
 #define IDS_TUVI_STAR_FILE 508      // "saotuvi.dat"
 
+// Service requests and the personal profile: the profile dialog
+// "Thông tin cá nhân" (139) with its soft keys and menu 140, the
+// confirmation dialog "Thông báo" (160) with its soft keys 136.
+#define IDD_USERINFO 139
+#define IDR_USERINFOBAR 140
+#define IDM_USERINFO_MENU 140
+#define IDD_SERVICE_CONFIRM 160
+#define IDR_SERVICEBAR 136
+#define IDC_UI_NAME 1002
+#define IDC_UI_ADDRESS 1003
+#define IDC_UI_COMPANY 1004
+#define IDC_UI_PHONE 1005
+#define IDC_UI_EMAIL 1006
+#define IDC_UI_BIRTH 1007
+#define IDC_UI_MALE 1008
+#define IDC_SV_FROM_LABEL 1010
+#define IDC_SV_TO_LABEL 1011
+#define IDC_SV_TEXT 1035
+#define IDC_SV_FROM 1037
+#define IDC_SV_TO 1038
+#define IDM_UI_REGISTER 40039
+#define IDM_UI_RELOAD 40040
+#define IDM_UI_SAVE 40042
+#define IDS_UI_NOT_SAVED 460      // "Không lưu được thông tin cá nhân vào file %s"
+#define IDS_UI_NO_NAME 461        // the account request needs a name
+#define IDS_UI_NO_EMAIL 462       // ... an e-mail
+#define IDS_UI_BAD_EMAIL 463      // ... an e-mail the operator can answer
+#define IDS_UI_NO_MENUBAR 464     // "SHCreateMenuBar Failed"
+#define IDS_UI_ERROR_CAPTION 465  // "Error"
+
 #endif  // LV_RESOURCE_H

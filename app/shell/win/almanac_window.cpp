@@ -9,6 +9,7 @@
 #include "month_panel.h"
 #include "report.h"
 #include "resource.h"
+#include "service_request_win.h"
 #include "soft_keys.h"
 #include "state.h"
 #include "text.h"
@@ -70,8 +71,14 @@ void OnCommand(HWND hwnd, UINT id) {
         CheckPaneItem(IDM_AL_FOCUS_HTML);
         if (g_hWndHtml) ::SetFocus(g_hWndHtml);
         break;
-    // The service requests (40080, 40084-40088, 40092, 40093) reach their
-    // handler once the SMS services exist.
+    case IDM_AL_COMMENTARY:
+    case IDM_AL_BUILDING:
+    case IDM_AL_MARRIAGE:
+    case IDM_AL_OPENING:
+    case IDM_AL_BURIAL:
+    case IDM_AL_TRAVEL:
+    case IDM_AL_WORSHIP:
+    case IDM_AL_TRADE: ServiceRequest(hwnd, id); break;
     default: break;
     }
 }

@@ -16,6 +16,7 @@
 #include "soft_keys.h"
 #include "state.h"
 #include "text.h"
+#include "user_info_dialog.h"
 #include "user_profile.h"
 #include "tool_dialogs.h"
 
@@ -129,6 +130,7 @@ LRESULT OnCommand(HWND main, UINT id) {
     case IDM_BIORHYTHM: RunBiorhythm(main); break;
     case IDM_HOROSCOPE: RunHoroscope(main); break;
     case IDM_REMINDERS: RunReminderList(main); break;
+    case IDM_PROFILE: RunUserInfo(main); break;
     case IDM_ABOUT:
     case IDM_CONVERT: RunAbout(main); break;
     case IDM_DIRECTIONS:
