@@ -7,7 +7,7 @@ all_groups="build windows test bench fuzz"
 
 packages_of() {
     case $1 in
-        build)   echo cmake ninja-build g++ make pkg-config libgtest-dev googletest python3 libcli11-dev nlohmann-json3-dev pandoc groff-base dpkg-dev ;;
+        build)   echo cmake ninja-build g++ make pkg-config libgtest-dev googletest python3 libcli11-dev nlohmann-json3-dev pandoc groff-base dpkg-dev file ;;
         windows) echo g++-mingw-w64-x86-64-posix wine wine64 fonts-wine xvfb xauth x11-utils imagemagick fonts-dejavu-core fonts-dejavu-extra fonts-noto-core fontconfig-config ;;
         test)    echo python3 python3-icalendar nodejs npm smstools ;;
         bench)   echo libbenchmark-dev nodejs npm ;;

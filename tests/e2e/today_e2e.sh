@@ -72,8 +72,8 @@ devctl --command 40068 --idle
 if devctl --list | grep -q ' #32770 "OK" '; then devctl --wait-window OK --key Return --wait-closed OK --idle; fi
 [ ! -s "$file" ] || fail "the file still holds: $("$here/reminder_file.py" dump "$file")"
 # The program goes back behind: the list closes, the program ends.
-devctl --command 2 --wait-closed "$list_title" --idle --command 40002 --wait-closed LICHVANTOR --timeout 10000 \
-    --idle || fail "the program did not end"
+devctl --command 2 --wait-closed "$list_title" --idle --command 40002 --wait-closed LICHVANTOR --timeout 10000 ||
+    fail "the program did not end"
 # A tap on the empty screen takes the selection the first tap gave the item.
 devctl --tap 120,220 --idle || fail "the Today screen did not take the tap"
 shoot_device "$out/after.png" "$width" "$height"
