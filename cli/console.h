@@ -4,12 +4,19 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace cli {
 
 // Puts standard output into byte mode, so that the same bytes reach a file
 // or pipe on every platform.
 void PrepareConsole();
+
+// The program's arguments after its name, in UTF-8. Windows hands a
+// program's narrow argv over in the ANSI code page, which has no room for
+// Vietnamese ("Lê Thị B" arrived as "L? Th? B"); there the arguments are
+// read from the wide command line instead.
+std::vector<std::string> CommandLineArguments(int argc, char** argv);
 
 // True when standard output is an interactive terminal (for colours).
 bool StdoutIsTerminal();

@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
     env.reminderFile = cli::DefaultReminderFile();
     StdoutOutput out;
     std::string err;
-    int code = cli::RunCli(std::vector<std::string>(argv + 1, argv + argc), env, out, err);
+    int code = cli::RunCli(cli::CommandLineArguments(argc, argv), env, out, err);
     std::string reason;
     if (!CloseStdout(reason) && code != cli::kExitWriteFailed) {
         err += cli::WriteFailedMessage(reason);

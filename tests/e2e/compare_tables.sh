@@ -34,5 +34,5 @@ compare "sky 2007-01" sky 2007-01 --json
 compare "table --historical" table --historical 1960-01-01 1970-12-31
 compare "biorhythm" biorhythm 1990-05-17 --from 2000-01-01 --days 36600
 compare "tuvi" tuvi 2000-08-17 14:30 nam --year 2026 --json
-compare "tuvi text" tuvi 1990-01-31 00:10 nu --name "Le Thi B" --year 2024
+compare "tuvi text" tuvi 1990-01-31 00:10 nu --name "Lê Thị B" --year 2024
 exit $status
