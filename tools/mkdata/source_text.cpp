@@ -72,4 +72,63 @@ std::string LineFault(const std::string& line, const std::vector<std::string>& c
     return {};
 }
 
+std::vector<Row> ReadRows(const std::string& input, const char* header, size_t columns,
+                          std::vector<SourceError>& errors) {
+    std::string text = input;
+    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
+    std::vector<std::string> lines = Split(text, '\n');
+    if (!lines.empty() && lines.back().empty()) lines.pop_back();
+    std::vector<Row> rows;
+    const std::vector<std::string> names = Split(header, ' ');
+    for (size_t i = 0; i < lines.size(); ++i) {
+        std::string& l = lines[i];
+        if (!l.empty() && l.back() == '\r') l.pop_back();
+        const int number = static_cast<int>(i) + 1;
+        if (const std::string fault = LineFault(l, names, i == 0); !fault.empty()) {
+            errors.push_back({number, fault});
+            continue;
+        }
+        if (i == 0) {
+            std::vector<std::string> found = Split(l, '\t');
+            for (std::string& n : found) n = Trim(n);
+            std::string joined;
+            for (const std::string& n : found) joined += (joined.empty() ? "" : " ") + n;
+            if (joined != header) errors.push_back({1, std::string("the header must be \"") + header + "\" (tab-separated)"});
+            continue;
+        }
+        if (Trim(l).empty()) continue;
+        std::vector<std::string> fields = Split(l, '\t');
+        if (fields.size() != columns) {
+            errors.push_back({number, "expected " + std::to_string(columns) + " tab-separated columns, found " +
+                                          std::to_string(fields.size())});
+            continue;
+        }
+        for (std::string& f : fields) f = Trim(f);
+        rows.push_back({number, std::move(fields)});
+    }
+    if (lines.empty()) errors.push_back({1, std::string("the table is empty; the header is \"") + header + "\""});
+    return rows;
+}
+
+bool ReadNumber(const std::string& text, int lo, int hi, int& value) {
+    if (text.empty() || text.size() > 6 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    value = std::stoi(text);
+    return value >= lo && value <= hi;
+}
+
+bool FieldText(const std::string& utf8, size_t maxUnits, const char* what, std::u16string& out, std::string& error) {
+    out = lv::ToUtf16(utf8);
+    if (out.empty()) {
+        error = std::string(what) + " is empty";
+        return false;
+    }
+    if (out.size() > maxUnits) {
+        error = std::string(what) + " has " + std::to_string(out.size()) + " UTF-16 units, at most " +
+                std::to_string(maxUnits) + " fit";
+        return false;
+    }
+    return true;
+}
+
 }  // namespace mkdata

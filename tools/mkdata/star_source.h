@@ -25,17 +25,13 @@
 #include <string>
 #include <vector>
 
+#include "source_text.h"
 #include "star_rules.h"
 
 namespace mkdata {
 
 // A value slot that matches no day.
 constexpr int32_t kNoCode = -1;
-
-struct SourceError {
-    int line;             // 1-based line of the table
-    std::string message;  // UTF-8
-};
 
 struct StarTable {
     std::vector<almanac::tagSAO> records;  // in table order

@@ -14,72 +14,6 @@ namespace {
 constexpr const char* kHeader = "id name short good element rule placement brightness source";
 constexpr size_t kColumns = 9;
 
-struct Row {
-    int line;
-    std::vector<std::string> fields;
-};
-
-// The rows under the header; faults of the layout go to errors.
-std::vector<Row> ReadRows(const std::string& input, std::vector<SourceError>& errors) {
-    std::string text = input;
-    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
-    std::vector<std::string> lines = Split(text, '\n');
-    if (!lines.empty() && lines.back().empty()) lines.pop_back();
-    if (lines.empty()) {
-        errors.push_back({1, std::string("the table is empty; the header is \"") + kHeader + "\""});
-        return {};
-    }
-    const std::vector<std::string> names = Split(kHeader, ' ');
-    std::vector<Row> rows;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        std::string& l = lines[i];
-        if (!l.empty() && l.back() == '\r') l.pop_back();
-        const int number = static_cast<int>(i) + 1;
-        if (const std::string fault = LineFault(l, names, i == 0); !fault.empty()) {
-            errors.push_back({number, fault});
-            continue;
-        }
-        std::vector<std::string> fields = Split(l, '\t');
-        for (std::string& f : fields) f = Trim(f);
-        if (i == 0) {
-            std::string joined;
-            for (const std::string& n : fields) joined += (joined.empty() ? "" : " ") + n;
-            if (joined != kHeader)
-                errors.push_back({1, std::string("the header must be \"") + kHeader + "\" (tab-separated)"});
-            continue;
-        }
-        if (Trim(l).empty()) continue;
-        if (fields.size() != kColumns) {
-            errors.push_back({number, "expected " + std::to_string(kColumns) + " tab-separated columns, found " +
-                                          std::to_string(fields.size())});
-            continue;
-        }
-        rows.push_back({number, std::move(fields)});
-    }
-    return rows;
-}
-
-bool ReadNumber(const std::string& text, int lo, int hi, int& value) {
-    if (text.empty() || text.size() > 4 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return false;
-    value = std::stoi(text);
-    return value >= lo && value <= hi;
-}
-
-bool FieldText(const std::string& utf8, size_t maxUnits, const char* what, std::u16string& out, std::string& error) {
-    out = lv::ToUtf16(utf8);
-    if (out.empty()) {
-        error = std::string(what) + " is empty";
-        return false;
-    }
-    if (out.size() > maxUnits) {
-        error = std::string(what) + " \"" + utf8 + "\" has " + std::to_string(out.size()) + " UTF-16 units, at most " +
-                std::to_string(maxUnits) + " fit";
-        return false;
-    }
-    return true;
-}
-
 int ColourOf(const std::string& element) {
     static const char* const kElements[] = {"Thủy", "Mộc", "Hỏa", "Thổ", "Kim"};
     for (int i = 0; i < 5; ++i)
@@ -204,7 +138,7 @@ bool CompileRow(const Row& row, const std::set<int>& earlierIds, horoscope::tagS
 
 TuViTable CompileTuViTable(const std::string& text) {
     TuViTable table;
-    const std::vector<Row> rows = ReadRows(text, table.errors);
+    const std::vector<Row> rows = ReadRows(text, kHeader, kColumns, table.errors);
     std::set<int> ids;
     bool minorSeen = false;
     for (const Row& row : rows) {
