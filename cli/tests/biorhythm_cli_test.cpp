@@ -5,15 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "cli_test_support.h"
 #include "commands.h"
 
 namespace {
 
-class StringOutput final : public cli::Output {
-public:
-    void Write(const std::string& text) override { text_ += text; }
-    std::string text_;
-};
+using clitest::StringOutput;
 
 struct Result {
     int code;

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cli_test_support.h"
 #include "commands.h"
 
 namespace {
@@ -23,35 +24,17 @@ std::vector<std::string> Keys(const Json& object) {
     return keys;
 }
 
-struct Result {
-    int code;
-    std::string out, err;
-};
-
-class StringOutput final : public cli::Output {
-public:
-    void Write(const std::string& text) override { text_ += text; }
-    std::string text_;
-};
+using clitest::Result;
 
 constexpr int64_t kNow = 1797949380;  // 2026-12-22 14:23 UTC
 
 Result RunTool(const std::vector<std::string>& args) {
     cli::Environment env;
     env.unixTime = kNow;
-    StringOutput out;
-    Result r;
-    r.code = cli::RunCli(args, env, out, r.err);
-    r.out = out.text_;
-    return r;
+    return clitest::RunInProcess(args, env);
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
+using clitest::Lines;
 
 size_t Count(const std::string& text, const std::string& what) {
     size_t n = 0;

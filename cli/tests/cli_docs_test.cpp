@@ -11,16 +11,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cli_test_support.h"
 #include "commands.h"
 #include "json_output.h"
 
 namespace {
 
-class StringOutput final : public cli::Output {
-public:
-    void Write(const std::string& text) override { text_ += text; }
-    std::string text_;
-};
+using clitest::StringOutput;
 
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

@@ -19,6 +19,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cli_test_support.h"
 #include "commands.h"
 #include "options.h"
 
@@ -26,16 +27,7 @@ extern char** environ;
 
 namespace {
 
-struct Result {
-    int code;
-    std::string out, err;
-};
-
-class StringOutput final : public cli::Output {
-public:
-    void Write(const std::string& text) override { text_ += text; }
-    std::string text_;
-};
+using clitest::Result;
 
 Result RunTool(const std::vector<std::string>& args) {
     cli::Environment env;
@@ -47,11 +39,7 @@ Result RunTool(const std::vector<std::string>& args) {
         return dir;
     }();
     env.dataDir = empty;
-    StringOutput out;
-    Result r;
-    r.code = cli::RunCli(args, env, out, r.err);
-    r.out = out.text_;
-    return r;
+    return clitest::RunInProcess(args, env);
 }
 
 const char kWarning[] =

@@ -18,22 +18,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cli_test_support.h"
 #include "commands.h"
 #include "star_rules.h"
 #include "lunisol.h"
 
 namespace {
 
-struct Result {
-    int code;
-    std::string out, err;
-};
-
-class StringOutput final : public cli::Output {
-public:
-    void Write(const std::string& text) override { text_ += text; }
-    std::string text_;
-};
+using clitest::Result;
 
 // 2026-12-22 14:23 UTC, i.e. 21:23 in zone 7.
 constexpr int64_t kNow = 1797949380;
@@ -43,11 +35,7 @@ Result RunTool(const std::vector<std::string>& args, bool terminal = false, cons
     env.dataDir = dataDir;
     env.unixTime = kNow;
     env.terminal = terminal;
-    StringOutput out;
-    Result r;
-    r.code = cli::RunCli(args, env, out, r.err);
-    r.out = out.text_;
-    return r;
+    return clitest::RunInProcess(args, env);
 }
 
 // A path of this test process's own under the temporary folder, so runs side
@@ -56,12 +44,7 @@ std::string Scratch(const std::string& name) {
     return ::testing::TempDir() + name + "_" + std::to_string(getpid());
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
+using clitest::Lines;
 
 TEST(Cli, BadInputExitsWithTwoAndAMessage) {
     struct Case { std::vector<std::string> args; const char* message; };

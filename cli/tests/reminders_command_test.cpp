@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "cli_test_support.h"
 #include "commands.h"
 #include "ical.h"
 #include "reminder_file.h"
@@ -19,16 +20,9 @@ namespace {
 namespace fs = std::filesystem;
 using namespace reminders;
 
-class StringOutput final : public cli::Output {
-public:
-    void Write(const std::string& text) override { text_ += text; }
-    std::string text_;
-};
+using clitest::StringOutput;
 
-struct Result {
-    int code;
-    std::string out, err;
-};
+using clitest::Result;
 
 // 2026-12-25 05:00 UTC, noon in zone 7.
 constexpr int64_t kNow = 1798174800;
@@ -73,12 +67,7 @@ std::string WriteFile(const char* name, const std::vector<tagLICHNHAN>& records)
     return path.u8string();
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
+using clitest::Lines;
 
 // The content lines of an iCalendar text, unfolded.
 std::vector<std::string> Unfolded(const std::string& text) {

@@ -9,22 +9,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cli_test_support.h"
 #include "commands.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Result {
-    int code;
-    std::string out, err;
-};
-
-class StringOutput final : public cli::Output {
-public:
-    void Write(const std::string& text) override { text_ += text; }
-    std::string text_;
-};
+using clitest::Result;
 
 constexpr int64_t kNow = 1797949380;  // 2026-12-22 21:23 in zone 7: lunar year Bính Ngọ
 
@@ -32,19 +24,10 @@ Result Lunisol(const std::vector<std::string>& args, const std::string& dataDir 
     cli::Environment env;
     env.dataDir = dataDir;
     env.unixTime = kNow;
-    StringOutput out;
-    Result r;
-    r.code = cli::RunCli(args, env, out, r.err);
-    r.out = out.text_;
-    return r;
+    return clitest::RunInProcess(args, env);
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
+using clitest::Lines;
 
 // 2000-08-17 14:30 in zone 7 is the 18th of the 7th lunar month of Canh
 // Thìn, hour Mùi. The peer iztro 2.6.1 (astro.bySolar("2000-8-17", 7,
